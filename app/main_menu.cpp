@@ -1,0 +1,48 @@
+#include "main_menu.h"
+
+#include <string>
+
+#include "main_menu_layout.h"
+
+namespace app {
+
+MainMenu::MainMenu(toolkit::Program& program)
+    : Form(program, MainMenuLayout()), board_(program, PuzzleNum), instructions_(program, *this) {}
+
+void MainMenu::Bind() {
+  for (int puzzle = 1; puzzle <= kPuzzleButtons; ++puzzle)
+    Me().OnClick(PuzzleButtonName(puzzle), [this, puzzle] { CmdPuz_Click(puzzle); });
+  Me().OnClick("CmdInstructions", [this] { CmdInstructions_Click(); });
+  Me().OnClick("lblMe", [this] { lblMe_Click(); });
+  Me().OnClick("CmdExit", [this] { CmdExit_Click(); });
+}
+
+void MainMenu::Form_Load() {
+  Me().SetTop(kMenuTop);
+  Me().SetLeft(kMenuLeft);
+  Me().LabelNamed("lblMe").SetCaption(kCredit);
+}
+
+void MainMenu::CmdPuz_Click(int puzzle) {
+  PuzzleNum = std::int16_t(puzzle);
+  board_.ShowModal();
+}
+
+void MainMenu::CmdInstructions_Click() {
+  instructions_.Load();
+  Hide();
+  instructions_.ShowModal();
+}
+
+void MainMenu::lblMe_Click() {
+  program().backend().MsgBox(kContactAddress, "Velmora's Wordlooms", toolkit::kMsgBoxOkOnly);
+}
+
+void MainMenu::CmdExit_Click() {
+  instructions_.Unload();
+  board_.Unload();
+  Unload();
+  program().End();
+}
+
+}  // namespace app

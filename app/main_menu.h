@@ -1,0 +1,38 @@
+// The main menu form, FrmMain: the program's first window and the owner of PuzzleNum.
+#pragma once
+
+#include <cstdint>
+
+#include "board/board.h"
+#include "instructions.h"
+#include "toolkit/form.h"
+
+namespace app {
+
+// Not a real person's address.
+inline constexpr std::string_view kContactAddress = "velmora.brindlecott@example.com";
+
+class MainMenu final : public toolkit::Form {
+ public:
+  explicit MainMenu(toolkit::Program& program);
+
+  // The current puzzle: 0 until a puzzle button is pressed, then 1 to 25 while the board is open.
+  std::int16_t PuzzleNum = 0;
+
+  board::Board& frmQuote() { return board_; }
+  Instructions& FrmInstructions() { return instructions_; }
+
+  void CmdPuz_Click(int puzzle);
+  void CmdInstructions_Click();
+  void lblMe_Click();
+  void CmdExit_Click();
+
+ private:
+  void Bind() override;
+  void Form_Load() override;
+
+  board::Board board_;
+  Instructions instructions_;
+};
+
+}  // namespace app

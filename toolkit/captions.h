@@ -1,0 +1,12 @@
+// Access-key markers in captions: "&" marks the next letter and is not shown, "&&" shows one "&".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+// The caption as it is shown and read out, without its access-key marker.
+std::string ShownCaption(std::string_view caption);
+
+}  // namespace toolkit

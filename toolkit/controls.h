@@ -1,0 +1,60 @@
+// The run-time faces of a loaded form and its controls, as the game's handlers use them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+class Label {
+ public:
+  virtual void SetCaption(std::string_view caption) = 0;
+  virtual std::string Caption() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+  // 0: none; 1: a single flat line.
+  virtual void SetBorderStyle(int style) = 0;
+  virtual int BorderStyle() const = 0;
+
+ protected:
+  ~Label() = default;
+};
+
+// A single-line box that holds at most one character as the player sees it.
+class TextBox {
+ public:
+  virtual void SetText(std::string_view text) = 0;
+  virtual std::string Text() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool Visible() const = 0;
+
+ protected:
+  ~TextBox() = default;
+};
+
+// A loaded form. Destroying it unloads the form: its window closes and its controls are gone.
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  virtual Label& LabelNamed(std::string_view name) = 0;
+  virtual TextBox& TextBoxNamed(std::string_view name) = 0;
+  // Runs `handler` when the named button, label or image is clicked.
+  virtual void OnClick(std::string_view control, std::function<void()> handler) = 0;
+
+  virtual void SetCaption(std::string_view caption) = 0;
+  virtual std::string Caption() const = 0;
+  // Outer window edges, in twips from the screen's top-left corner.
+  virtual void SetTop(int twips) = 0;
+  virtual void SetLeft(int twips) = 0;
+
+  virtual void Show() = 0;
+  // Shows the window and returns once it is hidden or destroyed; meanwhile no other window
+  // takes input. Must not touch the window after it returns, since it may be gone by then.
+  virtual void ShowModal() = 0;
+  virtual void Hide() = 0;
+  virtual bool Visible() const = 0;
+};
+
+}  // namespace toolkit

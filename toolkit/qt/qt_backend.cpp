@@ -1,0 +1,70 @@
+#include "qt_backend.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+
+#include "qt_convert.h"
+#include "qt_window.h"
+
+namespace toolkit::qt {
+namespace {
+
+QMessageBox::Icon IconOf(int style) {
+  switch (style & 0x70) {
+    case 16:
+      return QMessageBox::Critical;
+    case 32:
+      return QMessageBox::Question;
+    case 48:
+      return QMessageBox::Warning;
+    case kMsgBoxInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+QtBackend::QtBackend(char* programName) : argv_{programName, nullptr} {
+  if (!QApplication::instance()) application_ = std::make_unique<QApplication>(argc_, argv_);
+  // The forms are designed in Times New Roman; Liberation Serif has the same metrics.
+  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+  // The program ends when its last form unloads, not when a window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtBackend::~QtBackend() = default;
+
+std::unique_ptr<Window> QtBackend::MakeWindow(const FormSpec& spec,
+                                              std::function<void()> closeControl) {
+  return std::make_unique<QtWindow>(spec, std::move(closeControl));
+}
+
+int QtBackend::MsgBox(std::string_view text, std::string_view title, int style) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(ToQString(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQString(text));
+  box.setIcon(IconOf(style));
+  if ((style & 0x7) == kMsgBoxOkCancel) {
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+  }
+  return box.exec() == QMessageBox::Ok ? kMsgBoxOk : kMsgBoxCancel;
+}
+
+int QtBackend::Run() {
+  return QApplication::exec();
+}
+
+void QtBackend::Quit() {
+  QCoreApplication::exit(0);
+}
+
+}  // namespace toolkit::qt

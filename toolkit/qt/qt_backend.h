@@ -1,0 +1,30 @@
+// The toolkit on Qt 6 Widgets.
+#pragma once
+
+#include <memory>
+
+#include "toolkit/backend.h"
+
+class QApplication;
+
+namespace toolkit::qt {
+
+class QtBackend final : public Backend {
+ public:
+  // Uses the running QApplication, or starts one that is given no arguments but the program's name.
+  explicit QtBackend(char* programName);
+  ~QtBackend() override;
+
+  std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
+                                     std::function<void()> closeControl) override;
+  int MsgBox(std::string_view text, std::string_view title, int style) override;
+  int Run() override;
+  void Quit() override;
+
+ private:
+  int argc_ = 1;
+  char* argv_[2];
+  std::unique_ptr<QApplication> application_;
+};
+
+}  // namespace toolkit::qt

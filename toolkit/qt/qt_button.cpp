@@ -1,0 +1,54 @@
+#include "qt_button.h"
+
+#include <qdrawutil.h>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "qt_convert.h"
+
+namespace toolkit::qt {
+
+QtButton::QtButton(const ControlSpec& spec, QWidget* parent)
+    : QPushButton(ToQString(spec.caption), parent), coloured_(spec.back.has_value()) {
+  setAutoDefault(false);
+  if (coloured_) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Button, ToQColor(*spec.back));
+    setPalette(colours);
+  }
+}
+
+void QtButton::SetClickHandler(std::function<void()> handler) {
+  // The handler may unload the form: the button then goes only once control is back in the event
+  // loop, so the click's own signal delivery never touches a freed widget.
+  connect(this, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
+}
+
+void QtButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  if (coloured_) {
+    // A coloured face is filled flat in its own colour, with a plain raised edge.
+    const QBrush face = palette().button();
+    qDrawWinButton(&painter, rect(), palette(), isDown(), &face);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = rect().adjusted(4, 4, -4, -4);
+      painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+  } else {
+    painter.drawControl(QStyle::CE_PushButton, option);
+  }
+
+  option.text = text();
+  const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  int flags = Qt::AlignCenter | Qt::TextWordWrap;
+  flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
+                                                                           : Qt::TextHideMnemonic;
+  painter.drawItemText(area, flags, palette(), isEnabled(), option.text, QPalette::ButtonText);
+}
+
+}  // namespace toolkit::qt

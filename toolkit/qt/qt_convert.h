@@ -1,0 +1,37 @@
+// Conversions between the toolkit's plain values and Qt's.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "toolkit/form_spec.h"
+
+namespace toolkit::qt {
+
+inline int Pixels(int twips) {
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+inline QRect PixelRect(const ControlSpec& spec) {
+  return {Pixels(spec.left), Pixels(spec.top), Pixels(spec.width), Pixels(spec.height)};
+}
+
+inline QColor ToQColor(Color color) {
+  return {color.red, color.green, color.blue};
+}
+
+inline QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+inline std::string ToStdString(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+
+QFont ToQFont(const Font& font);
+
+}  // namespace toolkit::qt

@@ -1,0 +1,52 @@
+#include "qt_label.h"
+
+#include <QMouseEvent>
+
+#include "qt_convert.h"
+#include "toolkit/captions.h"
+
+namespace toolkit::qt {
+
+QtLabel::QtLabel(const ControlSpec& spec, QWidget* parent)
+    : QLabel(parent), accessKeys_(spec.accessKeys) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignTop | (spec.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft));
+  setWordWrap(spec.wordWrap);
+  if (spec.back) {
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(*spec.back));
+    setPalette(colours);
+  }
+  SetCaption(spec.caption);
+}
+
+void QtLabel::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  setText(ToQString(accessKeys_ ? ShownCaption(caption) : caption_));
+}
+
+void QtLabel::SetBorderStyle(int style) {
+  // A single flat line, drawn inside the label so that neighbours overlapping by one pixel share
+  // it.
+  setFrameStyle(style == 0 ? QFrame::NoFrame : QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+}
+
+void QtLabel::mousePressEvent(QMouseEvent* event) {
+  if (click_ && event->button() == Qt::LeftButton)
+    event->accept();
+  else
+    QLabel::mousePressEvent(event);
+}
+
+void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (click_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    const auto handler = click_;  // the handler may unload the form and this label with it
+    handler();
+    return;
+  }
+  QLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,51 @@
+#include "qt_picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "qt_convert.h"
+
+namespace toolkit::qt {
+namespace {
+
+QImage ToImage(const Picture& picture) {
+  const int height = int(picture.rows.size());
+  const int width = height == 0 ? 0 : int(picture.rows.front().size());
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width && x < int(picture.rows[y].size()); ++x)
+      for (const Picture::Ink& ink : picture.palette)
+        if (ink.key == picture.rows[y][x]) image.setPixelColor(x, y, ToQColor(ink.color));
+  return image;
+}
+
+}  // namespace
+
+QtPicture::QtPicture(const ControlSpec& spec, QWidget* parent) : QWidget(parent) {
+  if (spec.picture) image_ = ToImage(*spec.picture);
+}
+
+void QtPicture::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // No smoothing: the picture's pixels are stretched into crisp blocks.
+  painter.drawImage(rect(), image_);
+}
+
+void QtPicture::mousePressEvent(QMouseEvent* event) {
+  if (click_ && event->button() == Qt::LeftButton)
+    event->accept();
+  else
+    QWidget::mousePressEvent(event);
+}
+
+void QtPicture::mouseReleaseEvent(QMouseEvent* event) {
+  if (click_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    const auto handler = click_;  // the handler may unload the form and this control with it
+    handler();
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,180 @@
+#include "qt_window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "qt_button.h"
+#include "qt_convert.h"
+#include "qt_label.h"
+#include "qt_picture.h"
+#include "qt_text_box.h"
+
+namespace toolkit::qt {
+namespace {
+
+void Paint(QWidget* widget, Color color) {
+  QPalette colours = widget->palette();
+  colours.setColor(QPalette::Window, ToQColor(color));
+  widget->setPalette(colours);
+  widget->setAutoFillBackground(true);
+}
+
+// One QFont for each font the table names, shared by all the controls that use it.
+class FontCache {
+ public:
+  const QFont& operator()(const Font& font) {
+    const auto key = std::make_tuple(font.family, font.points, font.bold, font.italic);
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) found = fonts_.emplace(key, ToQFont(font)).first;
+    return found->second;
+  }
+
+ private:
+  std::map<std::tuple<std::string_view, double, bool, bool>, QFont> fonts_;
+};
+
+}  // namespace
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  // The handler unloads the form, which forgets this handler: run a copy.
+  if (const auto handler = closeControl_) handler();
+}
+
+QtWindow::QtWindow(const FormSpec& spec, std::function<void()> closeControl)
+    : widget_(new FormWidget(std::move(closeControl))) {
+  widget_->setObjectName(ToQString(spec.name));
+  widget_->setWindowTitle(ToQString(spec.caption));
+  widget_->resize(Pixels(spec.width), Pixels(spec.height));
+  Paint(widget_, spec.back);
+  Build(spec);
+}
+
+QtWindow::~QtWindow() {
+  *alive_ = false;
+  if (modalLoop_) modalLoop_->quit();
+  widget_->ForgetCloseControl();
+  widget_->hide();
+  // A handler of one of its controls may still be running: delete once back in the event loop.
+  widget_->deleteLater();
+}
+
+void QtWindow::Build(const FormSpec& spec) {
+  std::unordered_map<std::string_view, QWidget*> panels;
+  std::vector<std::pair<int, QWidget*>> focusable;
+  FontCache fonts;
+  for (const ControlSpec& control : spec.controls) {
+    QWidget* parent = control.parent.empty() ? widget_ : panels.at(control.parent);
+    QWidget* made = nullptr;
+    switch (control.kind) {
+      case Kind::Panel:
+        made = new QWidget(parent);
+        if (control.back) Paint(made, *control.back);
+        panels.emplace(control.name, made);
+        break;
+      case Kind::Label: {
+        auto* label = new QtLabel(control, parent);
+        labels_.emplace(control.name, label);
+        clickables_.emplace(control.name, label);
+        made = label;
+        break;
+      }
+      case Kind::TextBox: {
+        auto* box = new QtTextBox(control, parent);
+        textBoxes_.emplace(control.name, box);
+        made = box;
+        break;
+      }
+      case Kind::Button: {
+        auto* button = new QtButton(control, parent);
+        clickables_.emplace(control.name, button);
+        made = button;
+        break;
+      }
+      case Kind::Image: {
+        auto* picture = new QtPicture(control, parent);
+        clickables_.emplace(control.name, picture);
+        made = picture;
+        break;
+      }
+    }
+    made->setObjectName(ToQString(control.name));
+    made->setGeometry(PixelRect(control));
+    if (control.font) made->setFont(fonts(*control.font));
+    if (control.tabIndex >= 0 && (control.kind == Kind::TextBox || control.kind == Kind::Button))
+      focusable.emplace_back(control.tabIndex, made);
+    else
+      made->setFocusPolicy(Qt::NoFocus);
+  }
+  std::ranges::sort(focusable, {}, &std::pair<int, QWidget*>::first);
+  for (const auto& [index, control] : focusable) tabOrder_.push_back(control);
+  for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+    QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+toolkit::Label& QtWindow::LabelNamed(std::string_view name) {
+  return *labels_.find(name)->second;
+}
+
+toolkit::TextBox& QtWindow::TextBoxNamed(std::string_view name) {
+  return *textBoxes_.find(name)->second;
+}
+
+void QtWindow::OnClick(std::string_view control, std::function<void()> handler) {
+  clickables_.find(control)->second->SetClickHandler(std::move(handler));
+}
+
+void QtWindow::SetCaption(std::string_view caption) {
+  widget_->setWindowTitle(ToQString(caption));
+}
+
+std::string QtWindow::Caption() const {
+  return ToStdString(widget_->windowTitle());
+}
+
+void QtWindow::SetTop(int twips) {
+  widget_->move(widget_->x(), Pixels(twips));
+}
+
+void QtWindow::SetLeft(int twips) {
+  widget_->move(Pixels(twips), widget_->y());
+}
+
+void QtWindow::Show() {
+  widget_->show();
+  widget_->raise();
+  widget_->activateWindow();
+  if (!widget_->focusWidget()) FocusFirstControl();
+}
+
+void QtWindow::FocusFirstControl() {
+  const auto first = std::ranges::find_if(tabOrder_, [](QWidget* w) { return !w->isHidden(); });
+  if (first != tabOrder_.end()) (*first)->setFocus(Qt::OtherFocusReason);
+}
+
+void QtWindow::ShowModal() {
+  widget_->setWindowModality(Qt::ApplicationModal);
+  Show();
+  if (widget_->isHidden()) return;
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  const std::shared_ptr<bool> alive = alive_;
+  loop.exec(QEventLoop::DialogExec);
+  if (!*alive) return;  // unloaded while shown: this object is gone
+  modalLoop_ = nullptr;
+  widget_->setWindowModality(Qt::NonModal);
+}
+
+void QtWindow::Hide() {
+  widget_->hide();
+  if (modalLoop_) modalLoop_->quit();
+}
+
+bool QtWindow::Visible() const {
+  return widget_->isVisible();
+}
+
+}  // namespace toolkit::qt
