@@ -60,11 +60,15 @@ int QtBackend::MsgBox(std::string_view text, std::string_view title, int style) 
 }
 
 int QtBackend::Run() {
-  return QApplication::exec();
+  running_ = true;
+  const int status = QApplication::exec();
+  running_ = false;
+  return status;
 }
 
 void QtBackend::Quit() {
-  QCoreApplication::exit(0);
+  // Leaving an event loop that is not running would make every later modal loop return at once.
+  if (running_) QCoreApplication::exit(0);
 }
 
 }  // namespace toolkit::qt

@@ -25,6 +25,7 @@ class QtBackend final : public Backend {
   int argc_ = 1;
   char* argv_[2];
   std::unique_ptr<QApplication> application_;
+  bool running_ = false;
 };
 
 }  // namespace toolkit::qt

@@ -145,7 +145,6 @@ void QtWindow::SetLeft(int twips) {
 
 void QtWindow::Show() {
   widget_->show();
-  widget_->raise();
   widget_->activateWindow();
   if (!widget_->focusWidget()) FocusFirstControl();
 }
