@@ -237,6 +237,16 @@ TEST_F(MainMenuTest, CreditLineShowsTheContactAddress) {
   EXPECT_TRUE(menu.IsLoaded());
 }
 
+TEST_F(MainMenuTest, CreditBoxSurvivesTheBoardClosedJustBefore) {
+  // The closed board's window is deleted while the box waits for its answer.
+  WhileModal([&] { Click(MenuButton("CmdPuz01")); },
+             [&] { Click(Control("frmQuote", "CmdExit")); });
+  const auto seen = testing_gui::AnswerMessageBox(
+      [&] { Click(Control("FrmMain", "lblMe")); }, QMessageBox::Ok);
+  EXPECT_TRUE(seen.shown);
+  EXPECT_TRUE(menu.IsLoaded());
+}
+
 TEST_F(MainMenuTest, ExitOrClosingTheMenuEndsTheProgram) {
   const std::vector<std::pair<const char*, std::function<void()>>> enders = {
       {"Exit", [&] { Click(MenuButton("CmdExit")); }},

@@ -43,7 +43,9 @@ std::unique_ptr<Window> QtBackend::MakeWindow(const FormSpec& spec,
 }
 
 int QtBackend::MsgBox(std::string_view text, std::string_view title, int style) {
-  QMessageBox box(QApplication::activeWindow());
+  // No parent: a form closed just before may be deleted while the box waits, and would take a
+  // child box with it.
+  QMessageBox box;
   box.setWindowTitle(ToQString(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQString(text));
