@@ -83,8 +83,9 @@ class BoardTest : public ::testing::Test {
     for (int row = 1; row <= 7; ++row) {
       const auto& clueRow = puzzle.Row(row);
       EXPECT_EQ(Clue(row)->isHidden(), clueRow.Boxes().empty()) << "row " << row;
-      if (!clueRow.Boxes().empty())
+      if (!clueRow.Boxes().empty()) {
         EXPECT_EQ(toolkit::ShownCaption(clueRow.ClueText), Clue(row)->text().toStdString());
+      }
       for (int column = 1; column <= catalogue::RowCapacity(row); ++column) {
         const catalogue::ClueBox* used = nullptr;
         for (const auto& box : clueRow.Boxes())
@@ -92,9 +93,10 @@ class BoardTest : public ::testing::Test {
         EXPECT_EQ(Box(row, column)->isHidden(), used == nullptr) << row << "," << column;
         EXPECT_EQ(BoxNumber(row, column)->isHidden(), used == nullptr) << row << "," << column;
         EXPECT_EQ(Box(row, column)->text(), "");
-        if (used)
+        if (used) {
           EXPECT_EQ(BoxNumber(row, column)->text(),
                     QString("%1").arg(used->Number, 2, 10, QChar(' ')));
+        }
       }
     }
     for (int square = 1; square <= 63; ++square) {
