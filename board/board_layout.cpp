@@ -91,7 +91,8 @@ void AddButtons(std::vector<ControlSpec>& controls) {
                       .top = 2880,
                       .width = 180,
                       .height = 240,
-                      .picture = &kQuestionMark});
+                      .picture = &kQuestionMark,
+                      .accessibleName = "Hint"});
 }
 
 void AddQuoteGrid(std::vector<ControlSpec>& controls) {

@@ -8,6 +8,7 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool imagemagick
   scowl wamerican
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

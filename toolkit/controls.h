@@ -16,6 +16,8 @@ class Label {
   // 0: none; 1: a single flat line.
   virtual void SetBorderStyle(int style) = 0;
   virtual int BorderStyle() const = 0;
+  // What a screen reader says of the label besides the caption it reads as its name.
+  virtual void SetAccessibleDescription(std::string_view description) = 0;
 
  protected:
   ~Label() = default;
@@ -28,6 +30,8 @@ class TextBox {
   virtual std::string Text() const = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual bool Visible() const = 0;
+  // What a screen reader calls the box, since no caption of its own names it.
+  virtual void SetAccessibleName(std::string_view name) = 0;
 
  protected:
   ~TextBox() = default;

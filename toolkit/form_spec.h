@@ -57,6 +57,7 @@ struct ControlSpec {
   bool accessKeys = true;  // a label that shows its caption literally has this off
   int tabIndex = -1;       // keyboard order of a control that takes the focus
   const Picture* picture = nullptr;
+  std::string accessibleName;  // what a screen reader calls a control that shows no caption
 };
 
 struct FormSpec {

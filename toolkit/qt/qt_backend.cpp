@@ -1,10 +1,15 @@
 #include "qt_backend.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "qt_convert.h"
+#include "qt_picture.h"
 #include "qt_window.h"
 
 namespace toolkit::qt {
@@ -25,6 +30,21 @@ QMessageBox::Icon IconOf(int style) {
   }
 }
 
+// Screen readers take a form for a window, and a picture for what it does.
+QAccessibleInterface* AccessibleControl(const QString& className, QObject* object) {
+  if (auto* form = dynamic_cast<FormWidget*>(object))
+    return new QAccessibleWidget(form, QAccessible::Window);
+  return PictureAccessibility(className, object);
+}
+
+// Every size of the program's icon that it links in, for all of its windows and message boxes.
+void SetProgramIcon() {
+  QIcon icon;
+  for (const QFileInfo& file : QDir(kIconResourceFolder).entryInfoList(QDir::Files))
+    icon.addFile(file.filePath());
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 QtBackend::QtBackend(char* programName) : argv_{programName, nullptr} {
@@ -33,6 +53,11 @@ QtBackend::QtBackend(char* programName) : argv_{programName, nullptr} {
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");
   // The program ends when its last form unloads, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
+  SetProgramIcon();
+  [[maybe_unused]] static const bool accessibility = [] {
+    QAccessible::installFactory(AccessibleControl);
+    return true;
+  }();
 }
 
 QtBackend::~QtBackend() = default;

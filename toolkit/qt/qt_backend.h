@@ -9,6 +9,10 @@ class QApplication;
 
 namespace toolkit::qt {
 
+// The resource folder the windows' icon is taken from, in each size it holds: the program links it
+// in (data/icon.qrc); without it the windows have the system's default icon.
+inline constexpr char kIconResourceFolder[] = ":/application-icon";
+
 class QtBackend final : public Backend {
  public:
   // Uses the running QApplication, or starts one that is given no arguments but the program's name.

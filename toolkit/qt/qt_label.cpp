@@ -18,6 +18,7 @@ QtLabel::QtLabel(const ControlSpec& spec, QWidget* parent)
     colours.setColor(QPalette::Window, ToQColor(*spec.back));
     setPalette(colours);
   }
+  if (!spec.accessibleName.empty()) setAccessibleName(ToQString(spec.accessibleName));
   SetCaption(spec.caption);
 }
 
@@ -31,6 +32,12 @@ void QtLabel::SetBorderStyle(int style) {
   // it.
   setFrameStyle(style == 0 ? QFrame::NoFrame : QFrame::Box | QFrame::Plain);
   setLineWidth(1);
+}
+
+void QtLabel::SetAccessibleDescription(std::string_view description) {
+  // Qt tells screen readers of every setting; a set-up that repeats a text should not.
+  const QString text = ToQString(description);
+  if (text != accessibleDescription()) setAccessibleDescription(text);
 }
 
 void QtLabel::mousePressEvent(QMouseEvent* event) {

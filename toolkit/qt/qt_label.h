@@ -20,6 +20,7 @@ class QtLabel final : public QLabel, public toolkit::Label, public Clickable {
   bool Visible() const override { return !isHidden(); }
   void SetBorderStyle(int style) override;
   int BorderStyle() const override { return frameShape() == QFrame::NoFrame ? 0 : 1; }
+  void SetAccessibleDescription(std::string_view description) override;
   void SetClickHandler(std::function<void()> handler) override { click_ = std::move(handler); }
 
  protected:

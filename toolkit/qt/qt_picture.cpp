@@ -1,5 +1,6 @@
 #include "qt_picture.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,10 +21,45 @@ QImage ToImage(const Picture& picture) {
   return image;
 }
 
+class AccessiblePicture final : public QAccessibleWidget {
+ public:
+  explicit AccessiblePicture(QtPicture* picture) : QAccessibleWidget(picture) {}
+
+  // The click handler is connected after the control is built: ask each time.
+  QAccessible::Role role() const override {
+    return Picture()->IsClickable() ? QAccessible::Button : QAccessible::Graphic;
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (Picture()->IsClickable()) names.prepend(pressAction());
+    return names;
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && Picture()->IsClickable())
+      Picture()->Click();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  QtPicture* Picture() const { return static_cast<QtPicture*>(widget()); }
+};
+
 }  // namespace
+
+QAccessibleInterface* PictureAccessibility(const QString&, QObject* object) {
+  auto* picture = dynamic_cast<QtPicture*>(object);
+  return picture ? new AccessiblePicture(picture) : nullptr;
+}
 
 QtPicture::QtPicture(const ControlSpec& spec, QWidget* parent) : QWidget(parent) {
   if (spec.picture) image_ = ToImage(*spec.picture);
+  if (!spec.accessibleName.empty()) setAccessibleName(ToQString(spec.accessibleName));
+}
+
+void QtPicture::Click() {
+  const auto handler = click_;  // the handler may unload the form and this control with it
+  handler();
 }
 
 void QtPicture::paintEvent(QPaintEvent*) {
@@ -41,8 +77,7 @@ void QtPicture::mousePressEvent(QMouseEvent* event) {
 
 void QtPicture::mouseReleaseEvent(QMouseEvent* event) {
   if (click_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    const auto handler = click_;  // the handler may unload the form and this control with it
-    handler();
+    Click();
     return;
   }
   QWidget::mouseReleaseEvent(event);

@@ -1,6 +1,7 @@
 // An image control: a small picture stretched pixel for pixel over the whole control.
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -14,6 +15,8 @@ class QtPicture final : public QWidget, public Clickable {
  public:
   QtPicture(const ControlSpec& spec, QWidget* parent);
   void SetClickHandler(std::function<void()> handler) override { click_ = std::move(handler); }
+  bool IsClickable() const { return bool(click_); }
+  void Click();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,5 +27,8 @@ class QtPicture final : public QWidget, public Clickable {
   QImage image_;
   std::function<void()> click_;
 };
+
+// Presents pictures to screen readers: a clickable one as a button that can be pressed.
+QAccessibleInterface* PictureAccessibility(const QString& className, QObject* object);
 
 }  // namespace toolkit::qt

@@ -1,5 +1,6 @@
 #include "qt_text_box.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QValidator>
 
@@ -38,7 +39,14 @@ QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent) : QLineEdit(paren
   setFrame(false);
   setAlignment(Qt::AlignCenter);
   setValidator(new OneCharacterValidator(this));
+  if (!spec.accessibleName.empty()) setAccessibleName(ToQString(spec.accessibleName));
   SetText(spec.caption);
+}
+
+void QtTextBox::SetAccessibleName(std::string_view name) {
+  // Qt tells screen readers of every setting; a set-up that repeats a text should not.
+  const QString text = ToQString(name);
+  if (text != accessibleName()) setAccessibleName(text);
 }
 
 void QtTextBox::SetText(std::string_view text) {
@@ -53,8 +61,9 @@ std::string QtTextBox::Text() const {
 void QtTextBox::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  // Filled inside the edges as a framed label's line is, so that all four sides keep one width
+  // when the screen is scaled.
+  qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText), 1);
 }
 
 }  // namespace toolkit::qt

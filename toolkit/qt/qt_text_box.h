@@ -16,6 +16,7 @@ class QtTextBox final : public QLineEdit, public toolkit::TextBox {
   std::string Text() const override;
   void SetVisible(bool visible) override { setVisible(visible); }
   bool Visible() const override { return !isHidden(); }
+  void SetAccessibleName(std::string_view name) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,47 @@
+// The program's icon, linked in as a resource, on every window the backend makes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <algorithm>
+
+#include "gui_helpers.h"
+#include "toolkit/form_spec.h"
+#include "toolkit/qt/qt_backend.h"
+
+namespace {
+
+TEST(ProgramIcon, EveryDrawnSizeIsOfferedToTheWindows) {
+  char programName[10] = "wordlooms";
+  toolkit::qt::QtBackend backend{programName};
+  const QIcon icon = QApplication::windowIcon();
+  QList<int> sizes;
+  for (const QSize& size : icon.availableSizes()) {
+    EXPECT_EQ(size.width(), size.height());
+    sizes << size.width();
+  }
+  std::sort(sizes.begin(), sizes.end());
+  EXPECT_EQ(sizes, QList<int>({16, 32, 48, 64, 128, 256}));
+
+  const toolkit::FormSpec spec{
+      .name = "frmPlain", .caption = "Plain", .width = 1500, .height = 1500};
+  const auto window = backend.MakeWindow(spec, [] {});
+  window->Show();
+  QWidget* shown = testing_gui::FindForm("frmPlain");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+// The icon is the game's own: framed squares on the board's pink over its light blue.
+TEST(ProgramIcon, ShowsFramedSquaresInTheBoardsColours) {
+  char programName[10] = "wordlooms";
+  toolkit::qt::QtBackend backend{programName};
+  const QImage drawn = QApplication::windowIcon().pixmap(64).toImage();
+  ASSERT_EQ(drawn.size(), QSize(64, 64));
+  EXPECT_EQ(drawn.pixelColor(45, 20), QColor(255, 128, 255));  // upper right square
+  EXPECT_EQ(drawn.pixelColor(20, 45), QColor(128, 128, 255));  // lower left square
+  EXPECT_EQ(drawn.pixelColor(32, 45), QColor(0, 0, 0));        // the frame between them
+}
+
+}  // namespace
