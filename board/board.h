@@ -25,9 +25,18 @@ class Board final : public toolkit::Form {
   void Bind() override;
   void Form_Load() override;
 
+  // What the set-up shows and frames, decided before any of it is applied.
+  struct Shown {
+    std::array<bool, catalogue::kRowCount> clues{};
+    std::array<std::array<bool, catalogue::kMaxColumns>, catalogue::kRowCount> boxes{};
+    std::array<bool, catalogue::kCellCount> framedSquares{};
+  };
+
   void ResetBoard();
   void SetUpPuzzle();
-  void SetUpQuoteGrid();
+  void SetUpClues(const catalogue::Puzzle& puzzle, Shown& shown);
+  void SetUpQuoteGrid(Shown& shown);
+  void ApplyShown(const Shown& shown);
 
   toolkit::TextBox& Box(int row, int column) { return *boxes_[row - 1][column - 1]; }
   toolkit::TextBox& Box(catalogue::BoxPosition at) { return Box(at.row, at.column); }

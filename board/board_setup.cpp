@@ -1,59 +1,14 @@
 // Bringing the board into the start state of the current puzzle.
 #include <string>
 
+#include "accessible_names.h"
 #include "board.h"
 #include "catalogue/catalogue.h"
 #include "control_names.h"
-#include "toolkit/captions.h"
 
 namespace board {
 
 using catalogue::CellKind;
-
-namespace {
-
-// The clue of the answer in the first or second box run of a row. Two answers in one row share
-// a clue written "first | second"; a clue without the bar stands for both.
-std::string ClueOfAnswer(const catalogue::ClueRow& row, bool second) {
-  const std::string clue = toolkit::ShownCaption(row.ClueText);
-  const auto bar = clue.find('|');
-  if (row.SecondAnswerColumn == 0 || bar == std::string::npos) return clue;
-  std::string part = second ? clue.substr(bar + 1) : clue.substr(0, bar);
-  const auto first = part.find_first_not_of(' ');
-  const auto last = part.find_last_not_of(' ');
-  return first == std::string::npos ? clue : part.substr(first, last - first + 1);
-}
-
-// What a screen reader calls a box: its clue, where it stands in the answer, and the square its
-// letter belongs to, e.g. "clue 1, 'string instrument', letter 3 of 6, square 17".
-std::string BoxAccessibleName(const catalogue::ClueRow& row, int clueNumber,
-                              const catalogue::ClueBox& box) {
-  const bool second = row.SecondAnswerColumn != 0 && box.Column >= row.SecondAnswerColumn;
-  int firstColumn = 0;
-  int length = 0;
-  for (const catalogue::ClueBox& other : row.Boxes()) {
-    if ((row.SecondAnswerColumn != 0 && other.Column >= row.SecondAnswerColumn) != second) continue;
-    if (length++ == 0) firstColumn = other.Column;
-  }
-  return "clue " + std::to_string(clueNumber) + ", '" + ClueOfAnswer(row, second) + "', letter " +
-         std::to_string(box.Column - firstColumn + 1) + " of " + std::to_string(length) +
-         ", square " + std::to_string(box.Number);
-}
-
-// What a screen reader says of a square besides the letter or mark it shows.
-std::string SquareAccessibleDescription(const catalogue::QuoteCell& cell) {
-  switch (cell.Kind) {
-    case CellKind::Letter:
-      return "square " + std::to_string(cell.Number);
-    case CellKind::Punctuation:
-      return "punctuation";
-    case CellKind::Blank:
-      break;
-  }
-  return "space";
-}
-
-}  // namespace
 
 void Board::ResetBoard() {
   ForEachBoxPosition([&](int row, int column) { Box(row, column).SetText(""); });
@@ -65,54 +20,64 @@ void Board::ResetBoard() {
 void Board::SetUpPuzzle() {
   ResetBoard();
 
-  // One default state for every puzzle; clue captions and square visibility are left alone.
-  for (int row = 1; row <= catalogue::kRowCount; ++row) Clue(row).SetVisible(true);
-  ForEachBoxPosition([&](int row, int column) {
-    Box(row, column).SetVisible(false);
-    BoxNumber(row, column).SetVisible(false);
-  });
-  for (int square = 1; square <= catalogue::kCellCount; ++square) {
-    SquareNumber(square).SetVisible(false);
-    Letter(square).SetBorderStyle(0);
-  }
-
+  // One default state for every puzzle (all clues shown; no box, box number or square number
+  // shown; no square framed), then the puzzle's own. Worked out in full and applied once: showing
+  // a control that was just hidden costs a round trip to the window system.
+  Shown shown;
+  shown.clues.fill(true);
   const catalogue::Puzzle* puzzle = catalogue::FindPuzzle(PuzzleNum);
-  if (!puzzle) return;
+  if (puzzle) {
+    SetUpClues(*puzzle, shown);
+    SetUpQuoteGrid(shown);
+  }
+  ApplyShown(shown);
+}
 
-  Me().SetCaption(puzzle->Title());
+void Board::SetUpClues(const catalogue::Puzzle& puzzle, Shown& shown) {
+  Me().SetCaption(puzzle.Title());
   int clueNumber = 0;  // the clues in use are counted from the top, as the player sees them
   for (int row = 1; row <= catalogue::kRowCount; ++row) {
-    const catalogue::ClueRow& clueRow = puzzle->Row(row);
+    const catalogue::ClueRow& clueRow = puzzle.Row(row);
     if (clueRow.Boxes().empty()) {
-      Clue(row).SetVisible(false);
+      shown.clues[row - 1] = false;
       continue;
     }
     ++clueNumber;
     Clue(row).SetCaption(clueRow.ClueText);
     Clue(row).SetAccessibleDescription("clue " + std::to_string(clueNumber));
     for (const catalogue::ClueBox& box : clueRow.Boxes()) {
-      Box(row, box.Column).SetVisible(true);
+      shown.boxes[row - 1][box.Column - 1] = true;
       Box(row, box.Column).SetAccessibleName(BoxAccessibleName(clueRow, clueNumber, box));
-      BoxNumber(row, box.Column).SetVisible(true);
       BoxNumber(row, box.Column).SetCaption(TwoCharacterNumber(box.Number));
     }
   }
-  SetUpQuoteGrid();
 }
 
-void Board::SetUpQuoteGrid() {
+void Board::SetUpQuoteGrid(Shown& shown) {
   const catalogue::Puzzle* puzzle = catalogue::FindPuzzle(PuzzleNum);
   if (!puzzle) return;
   for (int square = 1; square <= catalogue::kCellCount; ++square) {
     const catalogue::QuoteCell& cell = puzzle->Cell(square);
     Letter(square).SetAccessibleDescription(SquareAccessibleDescription(cell));
     if (cell.Kind == CellKind::Letter) {
-      Letter(square).SetBorderStyle(1);
-      SquareNumber(square).SetVisible(true);
+      shown.framedSquares[square - 1] = true;
       SquareNumber(square).SetCaption(std::to_string(cell.Number));
     } else if (cell.Kind == CellKind::Punctuation) {
       Letter(square).SetCaption(std::string(1, cell.Mark));
     }
+  }
+}
+
+void Board::ApplyShown(const Shown& shown) {
+  for (int row = 1; row <= catalogue::kRowCount; ++row) Clue(row).SetVisible(shown.clues[row - 1]);
+  ForEachBoxPosition([&](int row, int column) {
+    Box(row, column).SetVisible(shown.boxes[row - 1][column - 1]);
+    BoxNumber(row, column).SetVisible(shown.boxes[row - 1][column - 1]);
+  });
+  for (int square = 1; square <= catalogue::kCellCount; ++square) {
+    // A letter square is framed and numbered; punctuation and blank squares are neither.
+    SquareNumber(square).SetVisible(shown.framedSquares[square - 1]);
+    Letter(square).SetBorderStyle(shown.framedSquares[square - 1] ? 1 : 0);
   }
 }
 
