@@ -1,14 +1,12 @@
 #include "qt_label.h"
 
-#include <QMouseEvent>
-
 #include "qt_convert.h"
 #include "toolkit/captions.h"
 
 namespace toolkit::qt {
 
 QtLabel::QtLabel(const ControlSpec& spec, QWidget* parent)
-    : QLabel(parent), accessKeys_(spec.accessKeys) {
+    : ClickableWidget(parent), accessKeys_(spec.accessKeys) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignTop | (spec.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft));
   setWordWrap(spec.wordWrap);
@@ -38,22 +36,6 @@ void QtLabel::SetAccessibleDescription(std::string_view description) {
   // Qt tells screen readers of every setting; a set-up that repeats a text should not.
   const QString text = ToQString(description);
   if (text != accessibleDescription()) setAccessibleDescription(text);
-}
-
-void QtLabel::mousePressEvent(QMouseEvent* event) {
-  if (click_ && event->button() == Qt::LeftButton)
-    event->accept();
-  else
-    QLabel::mousePressEvent(event);
-}
-
-void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    const auto handler = click_;  // the handler may unload the form and this label with it
-    handler();
-    return;
-  }
-  QLabel::mouseReleaseEvent(event);
 }
 
 }  // namespace toolkit::qt

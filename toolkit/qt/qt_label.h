@@ -2,15 +2,13 @@
 #pragma once
 
 #include <QLabel>
-#include <functional>
-
 #include "clickable.h"
 #include "toolkit/controls.h"
 #include "toolkit/form_spec.h"
 
 namespace toolkit::qt {
 
-class QtLabel final : public QLabel, public toolkit::Label, public Clickable {
+class QtLabel final : public ClickableWidget<QLabel>, public toolkit::Label {
  public:
   QtLabel(const ControlSpec& spec, QWidget* parent);
 
@@ -21,16 +19,10 @@ class QtLabel final : public QLabel, public toolkit::Label, public Clickable {
   void SetBorderStyle(int style) override;
   int BorderStyle() const override { return frameShape() == QFrame::NoFrame ? 0 : 1; }
   void SetAccessibleDescription(std::string_view description) override;
-  void SetClickHandler(std::function<void()> handler) override { click_ = std::move(handler); }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   std::string caption_;
   bool accessKeys_;
-  std::function<void()> click_;
 };
 
 }  // namespace toolkit::qt

@@ -1,7 +1,6 @@
 #include "qt_picture.h"
 
 #include <QAccessibleWidget>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "qt_convert.h"
@@ -52,35 +51,15 @@ QAccessibleInterface* PictureAccessibility(const QString&, QObject* object) {
   return picture ? new AccessiblePicture(picture) : nullptr;
 }
 
-QtPicture::QtPicture(const ControlSpec& spec, QWidget* parent) : QWidget(parent) {
+QtPicture::QtPicture(const ControlSpec& spec, QWidget* parent) : ClickableWidget(parent) {
   if (spec.picture) image_ = ToImage(*spec.picture);
   if (!spec.accessibleName.empty()) setAccessibleName(ToQString(spec.accessibleName));
-}
-
-void QtPicture::Click() {
-  const auto handler = click_;  // the handler may unload the form and this control with it
-  handler();
 }
 
 void QtPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // No smoothing: the picture's pixels are stretched into crisp blocks.
   painter.drawImage(rect(), image_);
-}
-
-void QtPicture::mousePressEvent(QMouseEvent* event) {
-  if (click_ && event->button() == Qt::LeftButton)
-    event->accept();
-  else
-    QWidget::mousePressEvent(event);
-}
-
-void QtPicture::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    Click();
-    return;
-  }
-  QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace toolkit::qt
