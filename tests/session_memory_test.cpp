@@ -36,21 +36,38 @@ TEST(SessionMemory, OpeningAndClosingScreensAThousandTimesDoesNotGrow) {
   app::MainMenu menu{program};
   menu.Show();
 
+  // Each screen is drawn once before it closes, as a player would see it.
+  const auto draw = [](const char* form) { FindForm(form)->grab(); };
   // Each way a board closes, in turn: Exit, the close control, and Next past the last puzzle.
   const std::vector<std::function<void()>> boardCycles = {
       [&] {
-        WhileModal([&] { Click("FrmMain", "CmdPuz07"); }, [&] { Click("frmQuote", "CmdExit"); });
+        WhileModal([&] { Click("FrmMain", "CmdPuz07"); },
+                   [&] {
+                     draw("frmQuote");
+                     Click("frmQuote", "CmdExit");
+                   });
       },
       [&] {
-        WhileModal([&] { Click("FrmMain", "CmdPuz13"); }, [&] { FindForm("frmQuote")->close(); });
+        WhileModal([&] { Click("FrmMain", "CmdPuz13"); },
+                   [&] {
+                     draw("frmQuote");
+                     FindForm("frmQuote")->close();
+                   });
       },
       [&] {
-        WhileModal([&] { Click("FrmMain", "CmdPuz25"); }, [&] { Click("frmQuote", "CmdNext"); });
+        WhileModal([&] { Click("FrmMain", "CmdPuz25"); },
+                   [&] {
+                     draw("frmQuote");
+                     Click("frmQuote", "CmdNext");
+                   });
       },
   };
   const std::function<void()> instructionsCycle = [&] {
     WhileModal([&] { Click("FrmMain", "CmdInstructions"); },
-               [&] { Click("FrmInstructions", "cmdOK"); });
+               [&] {
+                 draw("FrmInstructions");
+                 Click("FrmInstructions", "cmdOK");
+               });
   };
 
   long afterTenth = 0;

@@ -9,9 +9,9 @@
 namespace toolkit::qt {
 
 QtButton::QtButton(const ControlSpec& spec, QWidget* parent)
-    : QPushButton(ToQString(spec.caption), parent), coloured_(spec.back.has_value()) {
+    : QPushButton(ToQString(spec.caption), parent) {
   setAutoDefault(false);
-  if (coloured_) {
+  if (spec.back) {
     QPalette colours = palette();
     colours.setColor(QPalette::Button, ToQColor(*spec.back));
     setPalette(colours);
@@ -29,18 +29,16 @@ void QtButton::paintEvent(QPaintEvent*) {
   QStyleOptionButton option;
   initStyleOption(&option);
   option.text.clear();
-  if (coloured_) {
-    // A coloured face is filled flat in its own colour, with a plain raised edge.
-    const QBrush face = palette().button();
-    qDrawWinButton(&painter, rect(), palette(), isDown(), &face);
-    if (hasFocus()) {
-      QStyleOptionFocusRect focus;
-      focus.initFrom(this);
-      focus.rect = rect().adjusted(4, 4, -4, -4);
-      painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-  } else {
-    painter.drawControl(QStyle::CE_PushButton, option);
+  // A flat face in the button's colour with a plain raised edge, as the forms were designed. The
+  // style's own button keeps a cached picture for each window's palette, and those pile up as
+  // boards are opened one after another.
+  const QBrush face = palette().button();
+  qDrawWinButton(&painter, rect(), palette(), isDown(), &face);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(4, 4, -4, -4);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 
   option.text = text();

@@ -1,4 +1,5 @@
-// A push button whose caption wraps onto further lines when it is too long for one.
+// A push button with a plain raised face, whose caption wraps onto further lines when it is too
+// long for one.
 #pragma once
 
 #include <QPushButton>
@@ -15,9 +16,6 @@ class QtButton final : public QPushButton, public Clickable {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  bool coloured_;
 };
 
 }  // namespace toolkit::qt
