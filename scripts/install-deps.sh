@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, where any is missing.
+# Installs the Debian packages that building, playing and testing on Linux need, where any is
+# missing.
 set -euo pipefail
 
 packages=(
@@ -10,15 +11,4 @@ packages=(
   scowl wamerican
   desktop-file-utils appstream dpkg-dev
 )
-
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+exec "$(dirname "$0")/apt-install-missing.sh" --no-recommends "${packages[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests, and runs every test: once in a plain
-# build, once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, once built with AddressSanitizer and UndefinedBehaviorSanitizer, and the behaviour suite
+# once more on the Windows backend, cross-built and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORDLOOMS_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+scripts/test-windows.sh

@@ -1,35 +1,35 @@
-// The board on real widgets: its layout, its set-up for every puzzle, and its commands.
+// The board on real windows of whichever backend the test driver is built with: its layout, its
+// set-up for every puzzle, and its commands.
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <set>
+#include <algorithm>
 
 #include "board/board.h"
 #include "board/control_names.h"
 #include "catalogue/catalogue.h"
-#include "gui_helpers.h"
+#include "driver/driver.h"
 #include "toolkit/captions.h"
-#include "toolkit/qt/qt_backend.h"
 
 namespace {
 
 using catalogue::CellKind;
 using catalogue::Puzzle;
-using testing_gui::Control;
-using testing_gui::FindForm;
+using driver::Answer;
+using driver::Border;
+using driver::Rect;
 
-QString Name(const std::string& name) {
-  return QString::fromStdString(name);
+constexpr char kBoard[] = "frmQuote";
+using Texts = std::vector<std::string>;
+
+std::string TwoCharacters(int number) {
+  return (number < 10 ? " " : "") + std::to_string(number);
 }
 
 class BoardTest : public ::testing::Test {
  protected:
   void TearDown() override {
     board.Unload();
-    testing_gui::FlushDeletedWindows();
+    d.Settle();
   }
 
   void Open(int puzzle) {
@@ -38,95 +38,89 @@ class BoardTest : public ::testing::Test {
   }
   const Puzzle& Current() { return *catalogue::FindPuzzle(puzzleNum); }
 
-  QLineEdit* Box(int row, int column) {
-    return Control<QLineEdit>("frmQuote", Name(board::BoxName(row, column)));
-  }
-  QLineEdit* Box(catalogue::BoxPosition at) { return Box(at.row, at.column); }
-  QLabel* BoxNumber(int row, int column) {
-    return Control<QLabel>("frmQuote", Name(board::BoxNumberName(row, column)));
-  }
-  QLabel* Clue(int row) { return Control<QLabel>("frmQuote", Name(board::ClueLabelName(row))); }
-  QLabel* Letter(int square) {
-    return Control<QLabel>("frmQuote", Name(board::LetterLabelName(square)));
-  }
-  QLabel* SquareNumber(int square) {
-    return Control<QLabel>("frmQuote", Name(board::SquareNumberName(square)));
-  }
-  void Click(const char* control) {
-    QTest::mouseClick(Control("frmQuote", control), Qt::LeftButton);
-  }
+  static std::string Box(int row, int column) { return board::BoxName(row, column); }
+  static std::string Box(catalogue::BoxPosition at) { return Box(at.row, at.column); }
+  static std::string BoxNumber(int row, int column) { return board::BoxNumberName(row, column); }
+  static std::string Clue(int row) { return board::ClueLabelName(row); }
+  static std::string Letter(int square) { return board::LetterLabelName(square); }
+  static std::string SquareNumber(int square) { return board::SquareNumberName(square); }
+
+  std::string Shown(const std::string& control) { return d.ShownText(kBoard, control); }
+  bool Visible(const std::string& control) { return d.Visible(kBoard, control); }
+  void Click(const char* control) { d.Click(kBoard, control); }
+  void Type(const std::string& box, std::string_view text) { d.Type(kBoard, box, text); }
+
   // What the 63 squares show, in grid order.
-  QStringList Squares() {
-    QStringList shown;
-    for (int square = 1; square <= 63; ++square) shown << Letter(square)->text();
+  Texts Squares() {
+    Texts shown;
+    for (int square = 1; square <= 63; ++square) shown.push_back(Shown(Letter(square)));
     return shown;
   }
-  QStringList Boxes() {
-    QStringList texts;
+  Texts Boxes() {
+    Texts texts;
     for (int row = 1; row <= 7; ++row)
       for (int column = 1; column <= catalogue::RowCapacity(row); ++column)
-        texts << Box(row, column)->text();
+        texts.push_back(Shown(Box(row, column)));
     return texts;
   }
   // The clue rows' visible columns, row by row.
   std::vector<int> VisibleColumns(int row) {
     std::vector<int> columns;
     for (int column = 1; column <= catalogue::RowCapacity(row); ++column)
-      if (!Box(row, column)->isHidden()) columns.push_back(column);
+      if (Visible(Box(row, column))) columns.push_back(column);
     return columns;
   }
 
   // Holds every control of the board against the start state of `puzzle`.
   void ExpectStartState(const Puzzle& puzzle) {
     SCOPED_TRACE(puzzle.Number);
-    EXPECT_EQ(FindForm("frmQuote")->windowTitle().toStdString(), puzzle.Title());
+    EXPECT_EQ(d.FormCaption(kBoard), puzzle.Title());
     for (int row = 1; row <= 7; ++row) {
       const auto& clueRow = puzzle.Row(row);
-      EXPECT_EQ(Clue(row)->isHidden(), clueRow.Boxes().empty()) << "row " << row;
+      EXPECT_EQ(Visible(Clue(row)), !clueRow.Boxes().empty()) << "row " << row;
       if (!clueRow.Boxes().empty()) {
-        EXPECT_EQ(toolkit::ShownCaption(clueRow.ClueText), Clue(row)->text().toStdString());
+        EXPECT_EQ(toolkit::ShownCaption(clueRow.ClueText), Shown(Clue(row)));
       }
       for (int column = 1; column <= catalogue::RowCapacity(row); ++column) {
         const catalogue::ClueBox* used = nullptr;
         for (const auto& box : clueRow.Boxes())
           if (box.Column == column) used = &box;
-        EXPECT_EQ(Box(row, column)->isHidden(), used == nullptr) << row << "," << column;
-        EXPECT_EQ(BoxNumber(row, column)->isHidden(), used == nullptr) << row << "," << column;
-        EXPECT_EQ(Box(row, column)->text(), "");
+        EXPECT_EQ(Visible(Box(row, column)), used != nullptr) << row << "," << column;
+        EXPECT_EQ(Visible(BoxNumber(row, column)), used != nullptr) << row << "," << column;
+        EXPECT_EQ(Shown(Box(row, column)), "");
         if (used) {
-          EXPECT_EQ(BoxNumber(row, column)->text(),
-                    QString("%1").arg(used->Number, 2, 10, QChar(' ')));
+          EXPECT_EQ(Shown(BoxNumber(row, column)), TwoCharacters(used->Number));
         }
       }
     }
     for (int square = 1; square <= 63; ++square) {
       const auto& cell = puzzle.Cell(square);
       const bool letter = cell.Kind == CellKind::Letter;
-      EXPECT_EQ(Letter(square)->frameShape(), letter ? QFrame::Box : QFrame::NoFrame) << square;
-      EXPECT_EQ(Letter(square)->text(),
-                cell.Kind == CellKind::Punctuation ? QString(QChar(cell.Mark)) : QString())
+      EXPECT_EQ(d.BorderOf(kBoard, Letter(square)), letter ? Border::FlatLine : Border::None)
           << square;
-      EXPECT_EQ(SquareNumber(square)->isHidden(), !letter) << square;
-      EXPECT_EQ(SquareNumber(square)->text(), letter ? QString::number(cell.Number) : QString())
+      EXPECT_EQ(Shown(Letter(square)),
+                cell.Kind == CellKind::Punctuation ? std::string(1, cell.Mark) : std::string())
           << square;
-      EXPECT_FALSE(Letter(square)->isHidden());
+      EXPECT_EQ(Visible(SquareNumber(square)), letter) << square;
+      EXPECT_EQ(Shown(SquareNumber(square)), letter ? std::to_string(cell.Number) : std::string())
+          << square;
+      EXPECT_TRUE(Visible(Letter(square)));
     }
   }
 
-  char programName[10] = "wordlooms";
-  toolkit::qt::QtBackend backend{programName};
-  toolkit::Program program{backend};
+  std::unique_ptr<driver::Driver> driver_ = driver::MakeDriver();
+  driver::Driver& d = *driver_;
+  toolkit::Program program{d.Backend()};
   std::int16_t puzzleNum = 0;
   board::Board board{program, puzzleNum};
 };
 
 TEST_F(BoardTest, WindowPanelsAndControlsStandWhereTheDesignPutsThem) {
   Open(1);
-  QWidget* window = FindForm("frmQuote");
-  EXPECT_EQ(window->size(), QSize(7785 / 15, 5625 / 15));
-  EXPECT_EQ(window->pos(), QPoint(500 / 15, 150 / 15));
+  EXPECT_EQ(d.ClientSize(kBoard), (driver::Size{7785 / 15, 5625 / 15}));
+  EXPECT_EQ(d.FormPosition(kBoard), (driver::Point{500 / 15, 150 / 15}));
   struct Expected {
-    QString name, parent;
+    std::string name, parent;
     int left, top, width, height;
   };
   const std::vector<Expected> table = {
@@ -155,26 +149,39 @@ TEST_F(BoardTest, WindowPanelsAndControlsStandWhereTheDesignPutsThem) {
       {"ImgQmark", "Frame2", 6360, 2880, 180, 240},
   };
   for (const Expected& e : table) {
-    QWidget* control = e.name.startsWith("Frame") ? window->findChild<QWidget*>(e.name)
-                                                  : Control("frmQuote", e.name);
-    ASSERT_NE(control, nullptr) << e.name.toStdString();
-    EXPECT_EQ(control->geometry(), QRect(e.left / 15, e.top / 15, e.width / 15, e.height / 15))
-        << e.name.toStdString();
-    EXPECT_EQ(control->parentWidget()->objectName(), e.parent) << e.name.toStdString();
+    SCOPED_TRACE(e.name);
+    ASSERT_TRUE(d.HasControl(kBoard, e.name));
+    EXPECT_EQ(d.Geometry(kBoard, e.name),
+              (Rect{e.left / 15, e.top / 15, e.width / 15, e.height / 15}));
+    EXPECT_EQ(d.ContainerName(kBoard, e.name), e.parent);
   }
   for (const char* absent : {"txtW01L09", "txtW07L08", "lblW07L08", "lblLtr50", "lblltr49"})
-    EXPECT_EQ(Control("frmQuote", absent), nullptr) << absent;
-  EXPECT_EQ(window->findChildren<QLineEdit*>().size(), 56);
-  EXPECT_EQ(window->findChild<QWidget*>("Frame2")->palette().color(QPalette::Window),
-            QColor(255, 128, 255));
-  EXPECT_EQ(window->findChild<QWidget*>("Frame1")->palette().color(QPalette::Window),
-            QColor(128, 128, 255));
+    EXPECT_FALSE(d.HasControl(kBoard, absent)) << absent;
+  EXPECT_EQ(d.TextBoxCount(kBoard), 56);
+  EXPECT_EQ(d.Background(kBoard, "Frame2"), (toolkit::Color{255, 128, 255}));
+  EXPECT_EQ(d.Background(kBoard, "Frame1"), (toolkit::Color{128, 128, 255}));
+  const struct {
+    const char* name;
+    std::string shown;
+    char key;
+  } buttons[] = {{"cmdUpdate", "Update", 'u'},
+                 {"CmdAnswer", "Get the Answers", 'a'},
+                 {"cmdStartOver", "Start this Wordloom Over", 's'},
+                 {"CmdNext", "Next Wordloom", 'n'},
+                 {"CmdExit", "Exit", 'x'}};
+  for (const auto& button : buttons) {
+    EXPECT_EQ(d.ShownText(kBoard, button.name), button.shown);
+    EXPECT_EQ(d.AccessKey(kBoard, button.name), button.key);
+    EXPECT_FALSE(d.IsDefaultButton(kBoard, button.name)) << button.name;
+    EXPECT_TRUE(d.UsesDialogFont(kBoard, button.name)) << button.name;
+  }
+  EXPECT_FALSE(d.TakesFocus(kBoard, "ImgQmark"));
 }
 
 TEST_F(BoardTest, ControlsHaveTheirFontsAndBoxesAndSquaresAreDrawnOverTheirNumbers) {
   Open(1);
   struct Expected {
-    QWidget* control;
+    std::string control;
     double points;
     bool bold;
   };
@@ -183,42 +190,38 @@ TEST_F(BoardTest, ControlsHaveTheirFontsAndBoxesAndSquaresAreDrawnOverTheirNumbe
                                        {BoxNumber(1, 1), 12, false},
                                        {Letter(50), 14.25, true},
                                        {SquareNumber(50), 12, false}};
-  for (const Expected& e : fonts) {
-    EXPECT_EQ(QFontInfo(e.control->font()).family(), "Liberation Serif");
-    EXPECT_EQ(e.control->font().pointSizeF(), e.points) << e.control->objectName().toStdString();
-    EXPECT_EQ(e.control->font().bold(), e.bold);
-  }
-  EXPECT_TRUE(Letter(1)->alignment() & Qt::AlignHCenter);
-  EXPECT_TRUE(Box(1, 1)->alignment() & Qt::AlignHCenter);
-  EXPECT_FALSE(Letter(1)->autoFillBackground());  // transparent: the panel shows through
+  for (const Expected& e : fonts)
+    EXPECT_EQ(d.FontOf(kBoard, e.control),
+              (driver::FontSeen{"Times New Roman", e.points, e.bold, false}))
+        << e.control;
+  EXPECT_TRUE(d.Centred(kBoard, Letter(1)));
+  EXPECT_TRUE(d.Centred(kBoard, Box(1, 1)));
+  EXPECT_FALSE(d.Centred(kBoard, Clue(1)));
+  // Transparent: the panel shows through.
+  EXPECT_EQ(d.Background(kBoard, Letter(1)), std::nullopt);
+  EXPECT_EQ(d.Background(kBoard, Clue(1)), std::nullopt);
   // Later siblings are drawn on top.
-  const auto drawnOver = [](QWidget* upper, QWidget* lower) {
-    const auto siblings = upper->parentWidget()->children();
-    return siblings.indexOf(upper) > siblings.indexOf(lower);
-  };
-  EXPECT_TRUE(drawnOver(Box(3, 5), BoxNumber(3, 5)));
-  EXPECT_TRUE(drawnOver(Letter(22), SquareNumber(22)));
-  EXPECT_TRUE(drawnOver(Letter(1), SquareNumber(22)));
+  EXPECT_TRUE(d.DrawnOver(kBoard, Box(3, 5), BoxNumber(3, 5)));
+  EXPECT_TRUE(d.DrawnOver(kBoard, Letter(22), SquareNumber(22)));
+  EXPECT_TRUE(d.DrawnOver(kBoard, Letter(1), SquareNumber(22)));
+  EXPECT_TRUE(d.DrawnOver(kBoard, "Frame1", "Frame2"));
+  EXPECT_FALSE(d.DrawnOver(kBoard, SquareNumber(22), Letter(22)));
   // Framed neighbours overlap by one pixel, so their borders fall on one line.
-  EXPECT_EQ(Letter(5)->geometry().left(), Letter(4)->geometry().right());
+  EXPECT_EQ(d.Geometry(kBoard, Letter(5)).left, d.Geometry(kBoard, Letter(4)).Right());
 }
 
 TEST_F(BoardTest, TabVisitsTheVisibleBoxesClueByClueThenTheButtons) {
   Open(2);  // rows 1 and 7 are empty: their boxes are skipped
-  QWidget* window = FindForm("frmQuote");
-  EXPECT_EQ(window->focusWidget(), Box(2, 1));
-  QStringList expected;
+  EXPECT_EQ(d.FocusedControl(kBoard), Box(2, 1));
+  Texts expected;
   for (int row = 2; row <= 6; ++row)
-    for (int column : VisibleColumns(row)) expected << Name(board::BoxName(row, column));
-  expected << "cmdUpdate"
-           << "CmdAnswer"
-           << "cmdStartOver"
-           << "CmdNext"
-           << "CmdExit";
-  QStringList visited;
-  for (int step = 0; step < expected.size(); ++step) {
-    visited << window->focusWidget()->objectName();
-    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    for (int column : VisibleColumns(row)) expected.push_back(Box(row, column));
+  for (const char* button : {"cmdUpdate", "CmdAnswer", "cmdStartOver", "CmdNext", "CmdExit"})
+    expected.push_back(button);
+  Texts visited;
+  for (std::size_t step = 0; step < expected.size(); ++step) {
+    visited.push_back(d.FocusedControl(kBoard));
+    d.PressKey(kBoard, "", driver::Key::Tab);
   }
   EXPECT_EQ(visited, expected);
 }
@@ -227,9 +230,9 @@ TEST_F(BoardTest, EveryPuzzleSetsUpInItsStartState) {
   Open(1);
   for (const Puzzle& puzzle : catalogue::PuzzleCatalogue()) {
     puzzleNum = puzzle.Number;
-    QTest::keyClicks(Box(puzzle.BoxOf(1)), "Q");  // set-up must clear what was typed
+    Type(Box(puzzle.BoxOf(1)), "Q");  // set-up must clear what was typed
     // Start Over sets up whatever puzzle the number names now.
-    testing_gui::AnswerMessageBox([&] { Click("cmdStartOver"); }, QMessageBox::Ok);
+    d.AnswerMessageBox([&] { Click("cmdStartOver"); }, Answer::Ok);
     ExpectStartState(puzzle);
   }
 }
@@ -253,16 +256,16 @@ TEST_F(BoardTest, SetUpShowsExactlyThePuzzlesBoxes) {
   for (const Case& c : cases) {
     Open(c.puzzle);
     EXPECT_EQ(VisibleColumns(c.row), c.columns) << c.puzzle << " row " << c.row;
-    EXPECT_EQ(Clue(c.row)->isHidden(), c.columns.empty());
+    EXPECT_EQ(Visible(Clue(c.row)), !c.columns.empty());
     board.Unload();
   }
   Open(1);
-  EXPECT_EQ(BoxNumber(2, 3)->text(), " 1");
-  EXPECT_EQ(BoxNumber(1, 1)->text(), "10");
-  EXPECT_EQ(BoxNumber(2, 2)->text(), " 9");
-  EXPECT_EQ(SquareNumber(4)->text(), "1");
-  EXPECT_EQ(SquareNumber(13)->text(), "8");
-  EXPECT_EQ(Clue(1)->text(), "string instrument");
+  EXPECT_EQ(Shown(BoxNumber(2, 3)), " 1");
+  EXPECT_EQ(Shown(BoxNumber(1, 1)), "10");
+  EXPECT_EQ(Shown(BoxNumber(2, 2)), " 9");
+  EXPECT_EQ(Shown(SquareNumber(4)), "1");
+  EXPECT_EQ(Shown(SquareNumber(13)), "8");
+  EXPECT_EQ(Shown(Clue(1)), "string instrument");
 }
 
 TEST_F(BoardTest, PunctuationShowsItsMarkUnframedAndUnnumbered) {
@@ -272,14 +275,14 @@ TEST_F(BoardTest, PunctuationShowsItsMarkUnframedAndUnnumbered) {
       if (cell.Kind != CellKind::Punctuation) continue;
       Open(puzzle.Number);
       SCOPED_TRACE(puzzle.Number);
-      EXPECT_EQ(Letter(square)->text(), QString(QChar(cell.Mark)));
-      EXPECT_EQ(Letter(square)->frameShape(), QFrame::NoFrame);
-      EXPECT_TRUE(SquareNumber(square)->isHidden());
+      EXPECT_EQ(Shown(Letter(square)), std::string(1, cell.Mark));
+      EXPECT_EQ(d.BorderOf(kBoard, Letter(square)), Border::None);
+      EXPECT_FALSE(Visible(SquareNumber(square)));
       // Numbering passes over the mark.
       int before = square - 1, after = square + 1;
       while (puzzle.Cell(before).Kind != CellKind::Letter) --before;
       while (puzzle.Cell(after).Kind != CellKind::Letter) ++after;
-      EXPECT_EQ(SquareNumber(before)->text().toInt() + 1, SquareNumber(after)->text().toInt());
+      EXPECT_EQ(std::stoi(Shown(SquareNumber(before))) + 1, std::stoi(Shown(SquareNumber(after))));
       board.Unload();
     }
   }
@@ -288,24 +291,23 @@ TEST_F(BoardTest, PunctuationShowsItsMarkUnframedAndUnnumbered) {
 TEST_F(BoardTest, ANumberOutsideTheCatalogueLeavesTheDefaultState) {
   for (int outside : {0, 26}) {
     Open(outside);
-    QWidget* window = FindForm("frmQuote");
-    EXPECT_EQ(window->windowTitle(), "Velmora's Wordloom #--");
+    EXPECT_EQ(d.FormCaption(kBoard), "Velmora's Wordloom #--");
     for (int row = 1; row <= 7; ++row) {
-      EXPECT_FALSE(Clue(row)->isHidden());
-      EXPECT_EQ(Clue(row)->text(), "xxxxxxxxxxxxxxx");
+      EXPECT_TRUE(Visible(Clue(row)));
+      EXPECT_EQ(Shown(Clue(row)), "xxxxxxxxxxxxxxx");
       EXPECT_TRUE(VisibleColumns(row).empty());
     }
     for (int square = 1; square <= 63; ++square) {
-      EXPECT_TRUE(SquareNumber(square)->isHidden());
-      EXPECT_EQ(Letter(square)->frameShape(), QFrame::NoFrame);
-      EXPECT_EQ(Letter(square)->text(), "");
+      EXPECT_FALSE(Visible(SquareNumber(square)));
+      EXPECT_EQ(d.BorderOf(kBoard, Letter(square)), Border::None);
+      EXPECT_EQ(Shown(Letter(square)), "");
     }
-    const QStringList before = Squares();
+    const Texts before = Squares();
     Click("cmdUpdate");
     Click("CmdAnswer");
     Click("ImgQmark");
     EXPECT_EQ(Squares(), before);
-    EXPECT_EQ(Boxes(), QStringList(56, ""));
+    EXPECT_EQ(Boxes(), Texts(56, ""));
     board.Unload();
   }
 }
@@ -314,17 +316,17 @@ TEST_F(BoardTest, UpdateCarriesViolinIntoItsSquares) {
   Open(1);
   const char* violin = "VIOLIN";
   for (int column = 1; column <= 6; ++column)
-    QTest::keyClicks(Box(1, column), QString(violin[column - 1]));
-  EXPECT_EQ(Squares(), QStringList(63, ""));  // typing alone changes no square
+    Type(Box(1, column), std::string(1, violin[column - 1]));
+  EXPECT_EQ(Squares(), Texts(63, ""));  // typing alone changes no square
   Click("cmdUpdate");
-  QStringList expected(63, "");
+  Texts expected(63, "");
   const int squares[] = {15, 59, 29, 58, 7, 53};
-  for (int i = 0; i < 6; ++i) expected[squares[i] - 1] = QString(violin[i]);
+  for (int i = 0; i < 6; ++i) expected[squares[i] - 1] = std::string(1, violin[i]);
   EXPECT_EQ(Squares(), expected);
 
   // Deleting one letter empties exactly its square at the next Update.
-  Box(1, 3)->setFocus();
-  QTest::keyClick(Box(1, 3), Qt::Key_Backspace);
+  d.Focus(kBoard, Box(1, 3));
+  d.PressKey(kBoard, Box(1, 3), driver::Key::Backspace);
   Click("cmdUpdate");
   expected[29 - 1] = "";
   EXPECT_EQ(Squares(), expected);
@@ -332,42 +334,37 @@ TEST_F(BoardTest, UpdateCarriesViolinIntoItsSquares) {
 
 TEST_F(BoardTest, UpdateCopiesWhateverABoxHolds) {
   Open(1);
-  const QStringList typed = {"v",
-                             "7",
-                             " ",
-                             "&",
-                             "?",
-                             QString::fromUtf8("\xC3\xA9"),
-                             QString::fromUtf8("\xF0\x9F\x98\x80"),
-                             QString::fromUtf8("\xD7\x90")};
-  for (int column = 1; column <= 6; ++column) Box(1, column)->setText(typed[column - 1]);
-  Box(2, 1)->setText(typed[6]);
-  Box(2, 2)->setText(typed[7]);
+  const Texts typed = {"v", "7", " ", "&", "?", "\xC3\xA9", "\xF0\x9F\x98\x80", "\xD7\x90"};
+  for (int column = 1; column <= 6; ++column)
+    d.SetBoxText(kBoard, Box(1, column), typed[column - 1]);
+  d.SetBoxText(kBoard, Box(2, 1), typed[6]);
+  d.SetBoxText(kBoard, Box(2, 2), typed[7]);
   Click("cmdUpdate");
   const Puzzle& puzzle = Current();
   for (int column = 1; column <= 6; ++column)
-    EXPECT_EQ(Letter(puzzle.CellIndexOf(puzzle.Row(1).Boxes()[column - 1].Number))->text(),
+    EXPECT_EQ(Shown(Letter(puzzle.CellIndexOf(puzzle.Row(1).Boxes()[column - 1].Number))),
               typed[column - 1]);
-  EXPECT_EQ(Letter(puzzle.CellIndexOf(puzzle.Row(2).Boxes()[0].Number))->text(), typed[6]);
-  EXPECT_EQ(Letter(puzzle.CellIndexOf(puzzle.Row(2).Boxes()[1].Number))->text(), typed[7]);
+  EXPECT_EQ(Shown(Letter(puzzle.CellIndexOf(puzzle.Row(2).Boxes()[0].Number))), typed[6]);
+  EXPECT_EQ(Shown(Letter(puzzle.CellIndexOf(puzzle.Row(2).Boxes()[1].Number))), typed[7]);
 }
 
 TEST_F(BoardTest, UpdateNeverReadsHiddenBoxesNorTouchesAnythingButLetterSquares) {
   Open(2);
   board.Me().TextBoxNamed("txtW01L01").SetText("Z");  // row 1 is not used by puzzle 2
   board.Me().TextBoxNamed("txtW07L01").SetText("Z");
-  QTest::keyClicks(Box(3, 1), "K");
-  const QStringList numbersBefore = [&] {
-    QStringList numbers;
-    for (int square = 1; square <= 63; ++square) numbers << SquareNumber(square)->text();
+  Type(Box(3, 1), "K");
+  const Texts numbersBefore = [&] {
+    Texts numbers;
+    for (int square = 1; square <= 63; ++square) numbers.push_back(Shown(SquareNumber(square)));
     return numbers;
   }();
   Click("cmdUpdate");
-  EXPECT_FALSE(Squares().contains("Z"));
-  EXPECT_EQ(Squares().count("K"), 1);
+  const Texts squares = Squares();
+  EXPECT_EQ(std::ranges::count(squares, "Z"), 0);
+  EXPECT_EQ(std::ranges::count(squares, "K"), 1);
   for (int square = 1; square <= 63; ++square)
-    EXPECT_EQ(SquareNumber(square)->text(), numbersBefore[square - 1]);
-  EXPECT_EQ(Box(1, 1)->text(), "Z");
+    EXPECT_EQ(Shown(SquareNumber(square)), numbersBefore[square - 1]);
+  EXPECT_EQ(Shown(Box(1, 1)), "Z");
 }
 
 TEST_F(BoardTest, EveryBoxFeedsExactlyItsOwnSquare) {
@@ -375,15 +372,15 @@ TEST_F(BoardTest, EveryBoxFeedsExactlyItsOwnSquare) {
     Open(puzzle.Number);
     SCOPED_TRACE(puzzle.Number);
     for (int number = 1; number <= puzzle.LetterCount; ++number) {
-      const QStringList before = Squares();
-      QLineEdit* box = Box(puzzle.BoxOf(number));
-      box->clear();
-      QTest::keyClicks(box, "#");
+      const Texts before = Squares();
+      const std::string box = Box(puzzle.BoxOf(number));
+      d.SetBoxText(kBoard, box, "");
+      Type(box, "#");
       Click("cmdUpdate");
-      QStringList expected = before;
+      Texts expected = before;
       expected[puzzle.CellIndexOf(number) - 1] = "#";
       ASSERT_EQ(Squares(), expected) << "box numbered " << number;
-      box->clear();
+      d.SetBoxText(kBoard, box, "");
       Click("cmdUpdate");
     }
     board.Unload();
@@ -392,29 +389,29 @@ TEST_F(BoardTest, EveryBoxFeedsExactlyItsOwnSquare) {
 
 TEST_F(BoardTest, GetTheAnswersRevealsEveryLetterAndUpdateThenChangesNothing) {
   Open(1);
-  QTest::keyClicks(Box(1, 1), "x");
+  Type(Box(1, 1), "x");
   Click("CmdAnswer");
   const Puzzle& puzzle = Current();
-  QStringList expected;
+  Texts expected;
   for (const auto& cell : puzzle.Cells)
-    expected << (cell.Kind == CellKind::Letter ? QString(QChar(cell.Letter)) : QString());
+    expected.push_back(cell.Kind == CellKind::Letter ? std::string(1, cell.Letter) : "");
   EXPECT_EQ(Squares(), expected);
-  EXPECT_EQ(Letter(50)->text(), "A");
+  EXPECT_EQ(Shown(Letter(50)), "A");
   for (int row = 1; row <= 7; ++row)
     for (const auto& box : puzzle.Row(row).Boxes())
-      EXPECT_EQ(Box(row, box.Column)->text(), QString(QChar(box.Letter)));
-  EXPECT_EQ(Box(1, 7)->text(), "");  // hidden boxes stay empty
-  EXPECT_EQ(BoxNumber(1, 1)->text(), "10");
+      EXPECT_EQ(Shown(Box(row, box.Column)), std::string(1, box.Letter));
+  EXPECT_EQ(Shown(Box(1, 7)), "");  // hidden boxes stay empty
+  EXPECT_EQ(Shown(BoxNumber(1, 1)), "10");
 
-  const QStringList boxes = Boxes();
+  const Texts boxes = Boxes();
   Click("CmdAnswer");
   Click("cmdUpdate");
   EXPECT_EQ(Squares(), expected);
   EXPECT_EQ(Boxes(), boxes);
 
   // An overwritten answer reaches only its own square.
-  Box(1, 1)->selectAll();
-  QTest::keyClicks(Box(1, 1), "w");
+  d.SelectAll(kBoard, Box(1, 1));
+  Type(Box(1, 1), "w");
   Click("cmdUpdate");
   expected[15 - 1] = "w";
   EXPECT_EQ(Squares(), expected);
@@ -426,10 +423,10 @@ TEST_F(BoardTest, GetTheAnswersKeepsPunctuation) {
     Click("CmdAnswer");
     for (int square = 1; square <= 63; ++square) {
       const auto& cell = puzzle.Cell(square);
-      const QString shown = cell.Kind == CellKind::Letter        ? QString(QChar(cell.Letter))
-                            : cell.Kind == CellKind::Punctuation ? QString(QChar(cell.Mark))
-                                                                 : QString();
-      EXPECT_EQ(Letter(square)->text(), shown) << puzzle.Number << " square " << square;
+      const std::string shown = cell.Kind == CellKind::Letter        ? std::string(1, cell.Letter)
+                                : cell.Kind == CellKind::Punctuation ? std::string(1, cell.Mark)
+                                                                     : std::string();
+      EXPECT_EQ(Shown(Letter(square)), shown) << puzzle.Number << " square " << square;
     }
     board.Unload();
   }
@@ -438,22 +435,22 @@ TEST_F(BoardTest, GetTheAnswersKeepsPunctuation) {
 TEST_F(BoardTest, HintWritesFirstLettersOnlyIntoHintBoxes) {
   Open(1);
   Click("ImgQmark");
-  QStringList firsts;
-  for (int row = 1; row <= 7; ++row) firsts << Box(row, 1)->text();
-  EXPECT_EQ(firsts, QStringList({"V", "A", "E", "K", "A", "F", "S"}));
-  EXPECT_EQ(Squares(), QStringList(63, ""));  // nothing reaches the squares before Update
+  Texts firsts;
+  for (int row = 1; row <= 7; ++row) firsts.push_back(Shown(Box(row, 1)));
+  EXPECT_EQ(firsts, (Texts{"V", "A", "E", "K", "A", "F", "S"}));
+  EXPECT_EQ(Squares(), Texts(63, ""));  // nothing reaches the squares before Update
 
   // A changed hint letter is restored; other typed letters stay.
-  Box(1, 1)->selectAll();
-  QTest::keyClicks(Box(1, 1), "q");
-  QTest::keyClicks(Box(1, 2), "r");
+  d.SelectAll(kBoard, Box(1, 1));
+  Type(Box(1, 1), "q");
+  Type(Box(1, 2), "r");
   Click("ImgQmark");
-  EXPECT_EQ(Box(1, 1)->text(), "V");
-  EXPECT_EQ(Box(1, 2)->text(), "r");
+  EXPECT_EQ(Shown(Box(1, 1)), "V");
+  EXPECT_EQ(Shown(Box(1, 2)), "r");
 
   // The hinted letters travel with the next Update.
   Click("cmdUpdate");
-  EXPECT_EQ(Letter(15)->text(), "V");
+  EXPECT_EQ(Shown(Letter(15)), "V");
 }
 
 TEST_F(BoardTest, HintFollowsEachPuzzlesAnswers) {
@@ -462,15 +459,15 @@ TEST_F(BoardTest, HintFollowsEachPuzzlesAnswers) {
     SCOPED_TRACE(puzzle.Number);
     // Mark every visible box, so that the boxes a hint must leave alone can be seen to stay.
     for (int row = 1; row <= 7; ++row)
-      for (int column : VisibleColumns(row)) Box(row, column)->setText("*");
+      for (int column : VisibleColumns(row)) d.SetBoxText(kBoard, Box(row, column), "*");
     Click("ImgQmark");
     for (int row = 1; row <= 7; ++row) {
       const auto& clueRow = puzzle.Row(row);
       for (const auto& box : clueRow.Boxes()) {
         const bool first = box.Column == 1 && clueRow.HintLetter;
         const bool second = box.Column == clueRow.SecondAnswerColumn && clueRow.SecondHintLetter;
-        EXPECT_EQ(Box(row, box.Column)->text(),
-                  first || second ? QString(QChar(box.Letter)) : QString("*"))
+        EXPECT_EQ(Shown(Box(row, box.Column)),
+                  first || second ? std::string(1, box.Letter) : std::string("*"))
             << "row " << row << " column " << box.Column;
       }
     }
@@ -479,51 +476,46 @@ TEST_F(BoardTest, HintFollowsEachPuzzlesAnswers) {
   // The shapes' two-hint rows and one-letter rows, by hand.
   Open(3);
   Click("ImgQmark");
-  EXPECT_NE(Box(6, 7)->text(), "");
-  EXPECT_EQ(Box(7, 7)->text(), "");  // row 7's second answer is one letter long
+  EXPECT_NE(Shown(Box(6, 7)), "");
+  EXPECT_EQ(Shown(Box(7, 7)), "");  // row 7's second answer is one letter long
   board.Unload();
   Open(16);
   Click("ImgQmark");
-  EXPECT_NE(Box(6, 5)->text(), "");
-  EXPECT_EQ(Box(6, 4)->text(), "");
+  EXPECT_NE(Shown(Box(6, 5)), "");
+  EXPECT_EQ(Shown(Box(6, 4)), "");
 }
 
 TEST_F(BoardTest, StartOverAsksAndOnlyOkErases) {
   Open(1);
-  QTest::keyClicks(Box(1, 1), "V");
+  Type(Box(1, 1), "V");
   Click("cmdUpdate");
-  const QStringList squares = Squares();
-  for (auto answer : {QMessageBox::Cancel, QMessageBox::NoButton}) {
-    const auto seen = testing_gui::AnswerMessageBox([&] { Click("cmdStartOver"); }, answer);
+  const Texts squares = Squares();
+  for (Answer answer : {Answer::Cancel, Answer::CloseControl, Answer::Escape}) {
+    const auto seen = d.AnswerMessageBox([&] { Click("cmdStartOver"); }, answer);
     EXPECT_TRUE(seen.shown);
-    EXPECT_EQ(Box(1, 1)->text(), "V");
+    EXPECT_EQ(Shown(Box(1, 1)), "V");
     EXPECT_EQ(Squares(), squares);
   }
-  const auto escaped =
-      testing_gui::AnswerMessageBoxWithKey([&] { Click("cmdStartOver"); }, Qt::Key_Escape);
-  EXPECT_TRUE(escaped.shown);
-  EXPECT_EQ(Box(1, 1)->text(), "V");
 
-  const auto seen = testing_gui::AnswerMessageBox([&] { Click("cmdStartOver"); }, QMessageBox::Ok);
+  const auto seen = d.AnswerMessageBox([&] { Click("cmdStartOver"); }, Answer::Ok);
   EXPECT_EQ(seen.title, "Velmora's Wordlooms - Warning");
   EXPECT_EQ(seen.text,
             "Are you sure you want to erase everything and start this wordloom over again from "
             "the beginning?");
-  EXPECT_EQ(seen.icon, QMessageBox::Information);
-  EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
-  EXPECT_EQ(seen.defaultButton, QMessageBox::Ok);
+  EXPECT_EQ(seen.icon, driver::BoxIcon::Information);
+  EXPECT_EQ(seen.buttons, (std::vector{driver::BoxButton::Ok, driver::BoxButton::Cancel}));
+  EXPECT_EQ(seen.defaultButton, driver::BoxButton::Ok);
   ExpectStartState(Current());
 }
 
 TEST_F(BoardTest, NextMovesOnAndAfterTheLastPuzzleCloses) {
   Open(1);
-  QWidget* window = FindForm("frmQuote");
-  window->move(40, 40);
-  QTest::keyClicks(Box(1, 1), "V");
+  d.MoveForm(kBoard, {40, 40});
+  Type(Box(1, 1), "V");
   Click("CmdNext");
   EXPECT_EQ(puzzleNum, 2);
-  EXPECT_EQ(window->pos(), QPoint(40, 40));  // the same window, where the player left it
-  EXPECT_TRUE(Clue(1)->isHidden());          // puzzle 1's first clue is not seen on puzzle 2
+  EXPECT_EQ(d.FormPosition(kBoard), (driver::Point{40, 40}));  // where the player left it
+  EXPECT_FALSE(Visible(Clue(1)));  // puzzle 1's first clue is not seen on puzzle 2
   ExpectStartState(Current());
   board.Unload();
 
@@ -537,28 +529,32 @@ TEST_F(BoardTest, NextMovesOnAndAfterTheLastPuzzleCloses) {
 }
 
 TEST_F(BoardTest, ExitAndTheCloseControlUnloadTheBoard) {
-  for (const std::function<void()>& close : std::vector<std::function<void()>>{
-           [&] { Click("CmdExit"); }, [] { FindForm("frmQuote")->close(); },
-           [] { testing_gui::PressAccessKey("frmQuote", Qt::Key_X); }}) {
+  const std::vector<std::pair<const char*, std::function<void()>>> closers = {
+      {"Exit", [&] { Click("CmdExit"); }},
+      {"close control", [&] { d.Close(kBoard); }},
+      {"Alt+X", [&] { d.PressAccessKey(kBoard, 'x'); }},
+  };
+  for (const auto& [how, close] : closers) {
+    SCOPED_TRACE(how);
     Open(5);
-    QTest::keyClicks(Box(2, 1), "Q");
+    Type(Box(2, 1), "Q");
     close();
-    EXPECT_TRUE(testing_gui::WaitUntil([&] { return !board.IsLoaded(); }));
+    EXPECT_TRUE(d.WaitUntil([&] { return !board.IsLoaded(); }));
     EXPECT_EQ(puzzleNum, 5);
-    testing_gui::FlushDeletedWindows();
+    d.Settle();
     Open(5);
-    EXPECT_EQ(Box(2, 1)->text(), "");
+    EXPECT_EQ(Shown(Box(2, 1)), "");
     board.Unload();
-    testing_gui::FlushDeletedWindows();
+    d.Settle();
   }
 }
 
 TEST_F(BoardTest, AccessKeysPressTheButtons) {
   Open(1);
-  testing_gui::PressAccessKey("frmQuote", Qt::Key_A);
-  EXPECT_TRUE(testing_gui::WaitUntil([&] { return Letter(15)->text() == "V"; }));
-  testing_gui::PressAccessKey("frmQuote", Qt::Key_N);
-  EXPECT_TRUE(testing_gui::WaitUntil([&] { return puzzleNum == 2; }));
+  d.PressAccessKey(kBoard, 'a');
+  EXPECT_TRUE(d.WaitUntil([&] { return Shown(Letter(15)) == "V"; }));
+  d.PressAccessKey(kBoard, 'n');
+  EXPECT_TRUE(d.WaitUntil([&] { return puzzleNum == 2; }));
 }
 
 }  // namespace

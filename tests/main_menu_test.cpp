@@ -1,25 +1,26 @@
-// The main menu, the instructions and the way between the screens, on real widgets.
+// The main menu, the instructions and the way between the screens, on real windows of whichever
+// backend the test driver is built with.
 #include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include "app/instructions_layout.h"
 #include "app/main_menu.h"
 #include "catalogue/catalogue.h"
-#include "gui_helpers.h"
-#include "toolkit/qt/qt_backend.h"
+#include "driver/driver.h"
 
 namespace {
 
-using testing_gui::Control;
-using testing_gui::FindForm;
-using testing_gui::WhileModal;
+using driver::Answer;
+using driver::Point;
+using driver::Rect;
+using driver::Size;
 
-QString Serif(const QWidget* widget) {
-  return QFontInfo(widget->font()).family();
+constexpr char kMenu[] = "FrmMain";
+constexpr char kBoard[] = "frmQuote";
+constexpr char kInstructions[] = "FrmInstructions";
+constexpr toolkit::Color kPink{255, 128, 255};
+
+std::string PuzzleButton(int n) {
+  return std::string("CmdPuz") + char('0' + n / 10) + char('0' + n % 10);
 }
 
 class MainMenuTest : public ::testing::Test {
@@ -29,101 +30,96 @@ class MainMenuTest : public ::testing::Test {
     menu.FrmInstructions().Unload();
     menu.frmQuote().Unload();
     menu.Unload();
-    testing_gui::FlushDeletedWindows();
+    d.Settle();
   }
 
-  QWidget* Menu() { return FindForm("FrmMain"); }
-  QPushButton* MenuButton(const QString& name) { return Control<QPushButton>("FrmMain", name); }
-  void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-  QString PuzzleButton(int n) { return QString("CmdPuz%1").arg(n, 2, 10, QChar('0')); }
-
-  char programName[10] = "wordlooms";
-  toolkit::qt::QtBackend backend{programName};
-  toolkit::Program program{backend};
+  std::unique_ptr<driver::Driver> driver_ = driver::MakeDriver();
+  driver::Driver& d = *driver_;
+  toolkit::Program program{d.Backend()};
   app::MainMenu menu{program};
 };
 
 TEST_F(MainMenuTest, WindowIsPlacedAndColouredAsDesigned) {
-  ASSERT_NE(Menu(), nullptr);
-  EXPECT_EQ(Menu()->windowTitle(), "Velmora's Wordlooms");
-  EXPECT_EQ(Menu()->size(), QSize(6825 / 15, 4905 / 15));
-  EXPECT_EQ(Menu()->pos(), QPoint(500 / 15, 500 / 15));
-  EXPECT_EQ(Menu()->palette().color(QPalette::Window), QColor(128, 128, 255));
+  ASSERT_TRUE(d.FormExists(kMenu));
+  EXPECT_EQ(d.FormCaption(kMenu), "Velmora's Wordlooms");
+  EXPECT_EQ(d.ClientSize(kMenu), (Size{6825 / 15, 4905 / 15}));
+  EXPECT_EQ(d.FormPosition(kMenu), (Point{500 / 15, 500 / 15}));
+  EXPECT_EQ(d.Background(kMenu, ""), (toolkit::Color{128, 128, 255}));
   EXPECT_EQ(menu.PuzzleNum, 0);
 }
 
 TEST_F(MainMenuTest, ControlsStandWhereTheDesignPutsThem) {
   struct Expected {
-    QString name;
+    std::string name;
     int left, top, width, height;
-    QString caption;
+    std::string shown;
+    char accessKey;
   };
   std::vector<Expected> table = {
-      {"CmdInstructions", 120, 120, 2055, 855, "&Instructions on How to Solve Wordlooms"}};
+      {"CmdInstructions", 120, 120, 2055, 855, "Instructions on How to Solve Wordlooms", 'i'}};
   for (int n = 1; n <= 25; ++n) {
     const int left = n <= 8 ? 120 : n <= 18 ? 2400 : 4680;
     const int top = n <= 8    ? 1080 + 480 * (n - 1)
                     : n <= 18 ? 120 + 480 * (n - 9)
                               : 120 + 480 * (n - 19);
-    table.push_back({PuzzleButton(n), left, top, 2055, 375, QString("Wordloom #%1").arg(n)});
+    table.push_back({PuzzleButton(n), left, top, 2055, 375, "Wordloom #" + std::to_string(n), 0});
   }
-  table.push_back({"CmdExit", 5880, 4320, 855, 495, "E&xit"});
+  table.push_back({"CmdExit", 5880, 4320, 855, 495, "Exit", 'x'});
   for (const Expected& e : table) {
-    QPushButton* button = MenuButton(e.name);
-    ASSERT_NE(button, nullptr) << e.name.toStdString();
-    EXPECT_EQ(button->geometry(), QRect(e.left / 15, e.top / 15, e.width / 15, e.height / 15))
-        << e.name.toStdString();
-    EXPECT_EQ(button->text(), e.caption) << e.name.toStdString();
-    EXPECT_FALSE(button->isDefault() || button->autoDefault()) << e.name.toStdString();
+    SCOPED_TRACE(e.name);
+    ASSERT_TRUE(d.HasControl(kMenu, e.name));
+    EXPECT_EQ(d.Geometry(kMenu, e.name),
+              (Rect{e.left / 15, e.top / 15, e.width / 15, e.height / 15}));
+    EXPECT_EQ(d.ShownText(kMenu, e.name), e.shown);
+    EXPECT_EQ(d.AccessKey(kMenu, e.name), e.accessKey);
+    EXPECT_FALSE(d.IsDefaultButton(kMenu, e.name));
+    EXPECT_TRUE(d.TakesFocus(kMenu, e.name));
   }
 
-  auto* credit = Control<QLabel>("FrmMain", "lblMe");
-  ASSERT_NE(credit, nullptr);
-  EXPECT_EQ(credit->geometry(), QRect(4680 / 15, 3480 / 15, 2055 / 15, 615 / 15));
-  EXPECT_EQ(credit->text(), "Designed & created by Velmora Brindlecott");
-  EXPECT_TRUE(credit->alignment() & Qt::AlignHCenter);
-  EXPECT_TRUE(credit->autoFillBackground());
-  EXPECT_EQ(credit->palette().color(QPalette::Window), QColor(255, 128, 255));
-  EXPECT_EQ(Serif(credit), "Liberation Serif");
-  EXPECT_EQ(credit->font().pointSizeF(), 12);
-  EXPECT_TRUE(credit->font().bold() && credit->font().italic());
+  ASSERT_TRUE(d.HasControl(kMenu, "lblMe"));
+  EXPECT_EQ(d.Geometry(kMenu, "lblMe"), (Rect{4680 / 15, 3480 / 15, 2055 / 15, 615 / 15}));
+  EXPECT_EQ(d.ShownText(kMenu, "lblMe"), "Designed & created by Velmora Brindlecott");
+  EXPECT_TRUE(d.Centred(kMenu, "lblMe"));
+  EXPECT_EQ(d.Background(kMenu, "lblMe"), kPink);
+  EXPECT_EQ(d.FontOf(kMenu, "lblMe"), (driver::FontSeen{"Times New Roman", 12, true, true}));
+  EXPECT_FALSE(d.TakesFocus(kMenu, "lblMe"));
 
-  QPushButton* instructions = MenuButton("CmdInstructions");
-  EXPECT_EQ(instructions->palette().color(QPalette::Button), QColor(255, 128, 255));
-  EXPECT_EQ(Serif(instructions), "Liberation Serif");
-  EXPECT_EQ(instructions->font().pointSizeF(), 11.25);
-  EXPECT_TRUE(instructions->font().bold());
-  EXPECT_EQ(MenuButton("CmdPuz01")->font(), QApplication::font());
+  EXPECT_EQ(d.Background(kMenu, "CmdInstructions"), kPink);
+  EXPECT_EQ(d.FontOf(kMenu, "CmdInstructions"),
+            (driver::FontSeen{"Times New Roman", 11.25, true, false}));
+  EXPECT_TRUE(d.UsesDialogFont(kMenu, "CmdPuz01"));
+  EXPECT_TRUE(d.UsesDialogFont(kMenu, "CmdExit"));
+  EXPECT_FALSE(d.UsesDialogFont(kMenu, "CmdInstructions"));
 }
 
 TEST_F(MainMenuTest, TabRunsFromInstructionsThroughThePuzzlesToExit) {
-  QStringList expected = {"CmdInstructions"};
-  for (int n = 1; n <= 25; ++n) expected << PuzzleButton(n);
-  expected << "CmdExit";
-  QStringList order;
-  QWidget* at = Menu()->focusWidget();
-  for (int step = 0; at && step < 200; ++step, at = at->nextInFocusChain())
-    if (at->focusPolicy() & Qt::TabFocus && !order.contains(at->objectName()))
-      order << at->objectName();
+  std::vector<std::string> expected = {"CmdInstructions"};
+  for (int n = 1; n <= 25; ++n) expected.push_back(PuzzleButton(n));
+  expected.push_back("CmdExit");
+  EXPECT_EQ(d.FocusedControl(kMenu), "CmdInstructions");
+  std::vector<std::string> order;
+  for (std::size_t step = 0; step < expected.size(); ++step) {
+    order.push_back(d.FocusedControl(kMenu));
+    d.PressKey(kMenu, "", driver::Key::Tab);
+  }
   EXPECT_EQ(order, expected);
-  EXPECT_EQ(Menu()->focusWidget(), MenuButton("CmdInstructions"));
+  EXPECT_EQ(d.FocusedControl(kMenu), "CmdInstructions");  // round again
 }
 
 TEST_F(MainMenuTest, EachPuzzleButtonOpensItsPuzzleOverTheMenu) {
   for (int n = 1; n <= 25; ++n) {
-    QString caption;
+    std::string caption;
     bool boardIsModal = false;
     bool menuVisible = false;
-    WhileModal([&] { Click(MenuButton(PuzzleButton(n))); },
-               [&] {
-                 EXPECT_EQ(menu.PuzzleNum, n);
-                 QWidget* board = FindForm("frmQuote");
-                 caption = board->windowTitle();
-                 boardIsModal = QApplication::activeModalWidget() == board;
-                 menuVisible = Menu()->isVisible();
-                 Click(Control<QPushButton>("frmQuote", "CmdExit"));
-               });
-    EXPECT_EQ(caption, QString("Velmora's Wordlooms - Wordloom #%1").arg(n));
+    d.WhileModal([&] { d.Click(kMenu, PuzzleButton(n)); },
+                 [&] {
+                   EXPECT_EQ(menu.PuzzleNum, n);
+                   caption = d.FormCaption(kBoard);
+                   boardIsModal = d.IsModal(kBoard);
+                   menuVisible = d.FormVisible(kMenu);
+                   d.Click(kBoard, "CmdExit");
+                 });
+    EXPECT_EQ(caption, "Velmora's Wordlooms - Wordloom #" + std::to_string(n));
     EXPECT_TRUE(boardIsModal && menuVisible) << n;
     EXPECT_FALSE(menu.frmQuote().IsLoaded());
     EXPECT_EQ(menu.PuzzleNum, n);
@@ -131,53 +127,48 @@ TEST_F(MainMenuTest, EachPuzzleButtonOpensItsPuzzleOverTheMenu) {
 }
 
 TEST_F(MainMenuTest, MenuTakesNoInputWhileTheBoardIsOpen) {
-  WhileModal([&] { Click(MenuButton("CmdPuz03")); },
-             [&] {
-               // Through the window system, as a player's click would come.
-               QPushButton* other = MenuButton("CmdPuz09");
-               QTest::mouseClick(Menu()->windowHandle(), Qt::LeftButton, {},
-                                 other->mapTo(Menu(), other->rect().center()));
-               testing_gui::PressAccessKey("FrmMain", Qt::Key_X);
-               QTest::qWait(200);
-               EXPECT_EQ(menu.PuzzleNum, 3);
-               EXPECT_TRUE(menu.IsLoaded());
-             });
+  d.WhileModal([&] { d.Click(kMenu, "CmdPuz03"); },
+               [&] {
+                 // Through the window system, as a player's click and keys would come.
+                 d.ClickAsPlayer(kMenu, "CmdPuz09");
+                 d.PressAccessKey(kMenu, 'x');
+                 d.Pause(200);
+                 EXPECT_EQ(menu.PuzzleNum, 3);
+                 EXPECT_TRUE(menu.IsLoaded());
+               });
   EXPECT_EQ(menu.PuzzleNum, 3);
 }
 
 TEST_F(MainMenuTest, NextAfterTheLastPuzzleReturnsToTheMenuAtPuzzleOne) {
-  WhileModal([&] { Click(MenuButton("CmdPuz25")); },
-             [&] { Click(Control<QPushButton>("frmQuote", "CmdNext")); });
+  d.WhileModal([&] { d.Click(kMenu, "CmdPuz25"); }, [&] { d.Click(kBoard, "CmdNext"); });
   EXPECT_FALSE(menu.frmQuote().IsLoaded());
-  EXPECT_TRUE(Menu()->isVisible());
+  EXPECT_TRUE(d.FormVisible(kMenu));
   EXPECT_EQ(menu.PuzzleNum, 1);
 
-  QString caption;
-  WhileModal([&] { Click(MenuButton("CmdPuz25")); },
-             [&] { caption = FindForm("frmQuote")->windowTitle(); });
+  std::string caption;
+  d.WhileModal([&] { d.Click(kMenu, "CmdPuz25"); }, [&] { caption = d.FormCaption(kBoard); });
   EXPECT_EQ(caption, "Velmora's Wordlooms - Wordloom #25");
 }
 
 TEST_F(MainMenuTest, ABoardOpenedAgainStartsEmpty) {
   const std::vector<std::pair<const char*, std::function<void()>>> closers = {
-      {"Exit",
-       [] { QTest::mouseClick(Control<QPushButton>("frmQuote", "CmdExit"), Qt::LeftButton); }},
-      {"close control", [] { FindForm("frmQuote")->close(); }},
+      {"Exit", [&] { d.Click(kBoard, "CmdExit"); }},
+      {"close control", [&] { d.Close(kBoard); }},
   };
   for (const auto& [how, close] : closers) {
-    WhileModal([&] { Click(MenuButton("CmdPuz01")); },
-               [&] {
-                 QTest::keyClicks(Control("frmQuote", "txtW01L01"), "V");
-                 Click(Control("frmQuote", "cmdUpdate"));
-                 close();
-               });
-    testing_gui::FlushDeletedWindows();
-    QString box = "?", square = "?";
-    WhileModal([&] { Click(MenuButton("CmdPuz01")); },
-               [&] {
-                 box = Control<QLineEdit>("frmQuote", "txtW01L01")->text();
-                 square = Control<QLabel>("frmQuote", "lblLtr15")->text();
-               });
+    d.WhileModal([&] { d.Click(kMenu, "CmdPuz01"); },
+                 [&, close = close] {
+                   d.Type(kBoard, "txtW01L01", "V");
+                   d.Click(kBoard, "cmdUpdate");
+                   close();
+                 });
+    d.Settle();
+    std::string box = "?", square = "?";
+    d.WhileModal([&] { d.Click(kMenu, "CmdPuz01"); },
+                 [&] {
+                   box = d.ShownText(kBoard, "txtW01L01");
+                   square = d.ShownText(kBoard, "lblLtr15");
+                 });
     EXPECT_EQ(box, "") << how;
     EXPECT_EQ(square, "") << how;
     EXPECT_EQ(menu.PuzzleNum, 1) << how;
@@ -185,35 +176,35 @@ TEST_F(MainMenuTest, ABoardOpenedAgainStartsEmpty) {
 }
 
 TEST_F(MainMenuTest, InstructionsHideTheMenuAndComeBackTheSameWay) {
-  const QString text = QString::fromStdString(std::string(app::kInstructionText));
+  const std::string text(app::kInstructionText);
   const std::vector<std::pair<const char*, std::function<void()>>> closers = {
-      {"OK",
-       [] { QTest::mouseClick(Control<QPushButton>("FrmInstructions", "cmdOK"), Qt::LeftButton); }},
-      {"Alt+O", [] { testing_gui::PressAccessKey("FrmInstructions", Qt::Key_O); }},
-      {"close control", [] { FindForm("FrmInstructions")->close(); }},
+      {"OK", [&] { d.Click(kInstructions, "cmdOK"); }},
+      {"Alt+O", [&] { d.PressAccessKey(kInstructions, 'o'); }},
+      {"close control", [&] { d.Close(kInstructions); }},
   };
   menu.PuzzleNum = 7;
   for (const auto& [how, close] : closers) {
     SCOPED_TRACE(how);
-    WhileModal(
-        [&] { Click(MenuButton("CmdInstructions")); },
+    d.WhileModal(
+        [&] { d.Click(kMenu, "CmdInstructions"); },
         [&, close = close] {
-          QWidget* screen = FindForm("FrmInstructions");
-          EXPECT_FALSE(Menu()->isVisible());
-          EXPECT_EQ(QApplication::activeModalWidget(), screen);
-          EXPECT_EQ(screen->windowTitle(), "Velmora's Wordlooms - Instructions");
-          EXPECT_EQ(screen->pos(), QPoint(900 / 15, 500 / 15));
-          EXPECT_EQ(screen->size(), QSize(6495 / 15, 4095 / 15));
-          EXPECT_EQ(Control<QLabel>("FrmInstructions", "lblInstructions")->text(), text);
-          EXPECT_EQ(screen->focusWidget(), Control("FrmInstructions", "cmdOK"));
-          screen->move(5, 5);  // the next opening is placed afresh
+          EXPECT_FALSE(d.FormVisible(kMenu));
+          EXPECT_TRUE(d.IsModal(kInstructions));
+          EXPECT_EQ(d.FormCaption(kInstructions), "Velmora's Wordlooms - Instructions");
+          EXPECT_EQ(d.FormPosition(kInstructions), (Point{900 / 15, 500 / 15}));
+          EXPECT_EQ(d.ClientSize(kInstructions), (Size{6495 / 15, 4095 / 15}));
+          EXPECT_EQ(d.ShownText(kInstructions, "lblInstructions"), text);
+          EXPECT_EQ(d.Background(kInstructions, "lblInstructions"), std::nullopt);
+          EXPECT_EQ(d.Background(kInstructions, "Frame1"), (toolkit::Color{128, 128, 255}));
+          EXPECT_EQ(d.FocusedControl(kInstructions), "cmdOK");
+          d.MoveForm(kInstructions, {5, 5});  // the next opening is placed afresh
           close();
-          EXPECT_TRUE(testing_gui::WaitUntil([&] { return !menu.FrmInstructions().IsLoaded(); }));
+          EXPECT_TRUE(d.WaitUntil([&] { return !menu.FrmInstructions().IsLoaded(); }));
         });
-    EXPECT_TRUE(Menu()->isVisible());
+    EXPECT_TRUE(d.FormVisible(kMenu));
     EXPECT_FALSE(menu.FrmInstructions().IsLoaded());
     EXPECT_EQ(menu.PuzzleNum, 7);
-    testing_gui::FlushDeletedWindows();
+    d.Settle();
   }
 }
 
@@ -227,44 +218,40 @@ TEST_F(MainMenuTest, InstructionTextIsOneParagraphNamingTheBoardsButtons) {
 }
 
 TEST_F(MainMenuTest, CreditLineShowsTheContactAddress) {
-  const auto seen =
-      testing_gui::AnswerMessageBox([&] { Click(Control("FrmMain", "lblMe")); }, QMessageBox::Ok);
+  const auto seen = d.AnswerMessageBox([&] { d.Click(kMenu, "lblMe"); }, Answer::Ok);
   EXPECT_TRUE(seen.shown);
   EXPECT_EQ(seen.title, "Velmora's Wordlooms");
-  EXPECT_EQ(seen.text, QString::fromStdString(std::string(app::kContactAddress)));
-  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
-  EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+  EXPECT_EQ(seen.text, app::kContactAddress);
+  EXPECT_EQ(seen.icon, driver::BoxIcon::None);
+  EXPECT_EQ(seen.buttons, std::vector<driver::BoxButton>{driver::BoxButton::Ok});
   EXPECT_TRUE(menu.IsLoaded());
 }
 
 TEST_F(MainMenuTest, CreditBoxSurvivesTheBoardClosedJustBefore) {
-  // The closed board's window is deleted while the box waits for its answer.
-  WhileModal([&] { Click(MenuButton("CmdPuz01")); },
-             [&] { Click(Control("frmQuote", "CmdExit")); });
-  const auto seen = testing_gui::AnswerMessageBox(
-      [&] { Click(Control("FrmMain", "lblMe")); }, QMessageBox::Ok);
+  // The closed board's window may still be on its way out while the box waits for its answer.
+  d.WhileModal([&] { d.Click(kMenu, "CmdPuz01"); }, [&] { d.Click(kBoard, "CmdExit"); });
+  const auto seen = d.AnswerMessageBox([&] { d.Click(kMenu, "lblMe"); }, Answer::Ok);
   EXPECT_TRUE(seen.shown);
   EXPECT_TRUE(menu.IsLoaded());
 }
 
 TEST_F(MainMenuTest, ExitOrClosingTheMenuEndsTheProgram) {
   const std::vector<std::pair<const char*, std::function<void()>>> enders = {
-      {"Exit", [&] { Click(MenuButton("CmdExit")); }},
-      {"Alt+X", [&] { testing_gui::PressAccessKey("FrmMain", Qt::Key_X); }},
-      {"close control", [&] { Menu()->close(); }},
+      {"Exit", [&] { d.Click(kMenu, "CmdExit"); }},
+      {"Alt+X", [&] { d.PressAccessKey(kMenu, 'x'); }},
+      {"close control", [&] { d.Close(kMenu); }},
   };
   menu.Unload();
-  testing_gui::FlushDeletedWindows();
+  d.Settle();
   for (const auto& [how, end] : enders) {
-    toolkit::Program run{backend};
+    toolkit::Program run{d.Backend()};
     app::MainMenu fresh{run};
     fresh.Show();
     end();
-    EXPECT_TRUE(testing_gui::WaitUntil([&] { return run.Ended(); })) << how;
+    EXPECT_TRUE(d.WaitUntil([&] { return run.Ended(); })) << how;
     EXPECT_FALSE(fresh.IsLoaded()) << how;
-    testing_gui::FlushDeletedWindows();
-    for (QWidget* window : QApplication::topLevelWidgets())
-      EXPECT_FALSE(window->isVisible()) << how << ": " << window->objectName().toStdString();
+    d.Settle();
+    EXPECT_EQ(d.VisibleForms(), std::vector<std::string>{}) << how;
   }
 }
 

@@ -1,22 +1,15 @@
-// The toolkit on real Qt widgets, through small forms of the tests' own.
+// The toolkit on real windows, through small forms of the tests' own; the same cases on every
+// backend, through the test driver.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QClipboard>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-
-#include "gui_helpers.h"
+#include "driver/driver.h"
 #include "toolkit/form.h"
-#include "toolkit/qt/qt_backend.h"
 
 namespace {
 
-using testing_gui::Control;
-using testing_gui::FindForm;
+using driver::Answer;
+using driver::BoxButton;
+using driver::BoxIcon;
 
 toolkit::FormSpec FixtureLayout() {
   using toolkit::Kind;
@@ -94,140 +87,120 @@ class FixtureForm : public toolkit::Form {
   }
 };
 
+constexpr char kForm[] = "FrmFixture";
+
 class ToolkitTest : public ::testing::Test {
  protected:
   void TearDown() override {
     form.Unload();
-    testing_gui::FlushDeletedWindows();
+    d.Settle();
   }
-  QLineEdit* Box(const char* name = "txtOne") { return Control<QLineEdit>("FrmFixture", name); }
 
-  char programName[9] = "fixtures";
-  toolkit::qt::QtBackend backend{programName};
-  toolkit::Program program{backend};
+  std::unique_ptr<driver::Driver> driver_ = driver::MakeDriver();
+  driver::Driver& d = *driver_;
+  toolkit::Program program{d.Backend()};
   FixtureForm form{program};
 };
 
 TEST_F(ToolkitTest, BuildsTheTableInTwipsWithNamesAndTabOrder) {
   form.Show();
-  QWidget* window = FindForm("FrmFixture");
-  ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->windowTitle(), "Fixture");
-  EXPECT_EQ(window->size(), QSize(200, 100));
-  EXPECT_EQ(window->pos(), QPoint(60, 30));
-  EXPECT_EQ(Box("txtOne")->geometry(), QRect(10, 10, 17, 19));
-  EXPECT_EQ(Box("txtOne")->parentWidget()->objectName(), "Panel");
+  ASSERT_TRUE(d.FormExists(kForm));
+  EXPECT_EQ(d.FormCaption(kForm), "Fixture");
+  EXPECT_EQ(d.ClientSize(kForm), (driver::Size{200, 100}));
+  EXPECT_EQ(d.FormPosition(kForm), (driver::Point{60, 30}));
+  EXPECT_EQ(d.Geometry(kForm, "txtOne"), (driver::Rect{10, 10, 17, 19}));
+  EXPECT_EQ(d.ContainerName(kForm, "txtOne"), "Panel");
+  EXPECT_EQ(d.ContainerName(kForm, "Panel"), kForm);
+  EXPECT_EQ(d.Background(kForm, ""), (toolkit::Color{1, 2, 3}));
   // Tab order follows the tab indexes, not the table's order; the first has the focus.
-  EXPECT_EQ(window->focusWidget(), Box("txtTwo"));
-  EXPECT_EQ(Box("txtTwo")->nextInFocusChain(), Box("txtOne"));
-  EXPECT_EQ(Control<QLabel>("FrmFixture", "lblPlain")->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(d.FocusedControl(kForm), "txtTwo");
+  d.PressKey(kForm, "", driver::Key::Tab);
+  EXPECT_EQ(d.FocusedControl(kForm), "txtOne");
+  d.PressKey(kForm, "", driver::Key::Tab);
+  EXPECT_EQ(d.FocusedControl(kForm), "cmdGo");
+  EXPECT_FALSE(d.TakesFocus(kForm, "lblPlain"));
 }
 
 TEST_F(ToolkitTest, CaptionsHideAccessKeyMarkers) {
   form.Show();
-  auto* label = Control<QLabel>("FrmFixture", "lblPlain");
-  EXPECT_EQ(label->text(), "Fish & Chips");
+  EXPECT_EQ(d.ShownText(kForm, "lblPlain"), "Fish & Chips");
   EXPECT_EQ(form.Me().LabelNamed("lblPlain").Caption(), "Fish && &Chips");
   form.Me().LabelNamed("lblPlain").SetCaption("A&&B&");
-  EXPECT_EQ(label->text(), "A&B");
-  EXPECT_EQ(Control<QLabel>("FrmFixture", "lblLiteral")->text(), "&");
-
-  auto* button = Control<QPushButton>("FrmFixture", "cmdGo");
-  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
-  ASSERT_NE(spoken, nullptr);
-  EXPECT_EQ(spoken->text(QAccessible::Name), "Go & Stop");
+  EXPECT_EQ(d.ShownText(kForm, "lblPlain"), "A&B");
+  EXPECT_EQ(form.Me().LabelNamed("lblPlain").Caption(), "A&&B&");
+  EXPECT_EQ(d.ShownText(kForm, "lblLiteral"), "&");
+  EXPECT_EQ(d.AccessKey(kForm, "lblLiteral"), 0);
+  EXPECT_EQ(d.ShownText(kForm, "cmdGo"), "Go & Stop");
+  EXPECT_EQ(d.AccessKey(kForm, "cmdGo"), 'g');
 }
 
 TEST_F(ToolkitTest, LabelBorderIsOneFlatLine) {
   form.Show();
   toolkit::Label& label = form.Me().LabelNamed("lblPlain");
-  auto* frame = Control<QLabel>("FrmFixture", "lblPlain");
   EXPECT_EQ(label.BorderStyle(), 0);
+  EXPECT_EQ(d.BorderOf(kForm, "lblPlain"), driver::Border::None);
   label.SetBorderStyle(1);
-  EXPECT_EQ(frame->frameStyle(), QFrame::Box | QFrame::Plain);
-  EXPECT_EQ(frame->lineWidth(), 1);
+  EXPECT_EQ(d.BorderOf(kForm, "lblPlain"), driver::Border::FlatLine);
   EXPECT_EQ(label.BorderStyle(), 1);
+  EXPECT_EQ(d.Geometry(kForm, "lblPlain"), (driver::Rect{10, 50, 100, 20}));  // inside, not around
   label.SetBorderStyle(0);
-  EXPECT_EQ(frame->frameShape(), QFrame::NoFrame);
-}
-
-// Types `text` as one key press carrying it, the way an input method or a dead key delivers it.
-void Type(QWidget* box, const QString& text) {
-  QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, text, Qt::NoModifier);
-  QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, text, Qt::NoModifier);
-}
-
-void Paste(QLineEdit* box, const QString& text) {
-  QGuiApplication::clipboard()->setText(text);
-  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(d.BorderOf(kForm, "lblPlain"), driver::Border::None);
+  EXPECT_EQ(label.BorderStyle(), 0);
 }
 
 TEST_F(ToolkitTest, BoxHoldsOneCharacterAsThePlayerSeesIt) {
-  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");                  // 😀
-  const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");  // 👍🏽
-  const QString accent = QString::fromUtf8("\xCC\x81");                         // combining acute
-  const QString hebrew = QString::fromUtf8("\xD7\x90");                         // alef
+  const std::string emoji = "\xF0\x9F\x98\x80";                  // 😀
+  const std::string thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";  // 👍🏽
+  const std::string accent = "\xCC\x81";                         // combining acute
+  const std::string hebrew = "\xD7\x90";                         // alef
+  const std::string flag = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";   // two regional indicators
+  using Action = std::function<void(driver::Driver&)>;
+  const auto type = [](std::string text) -> Action {
+    return [text](driver::Driver& d) { d.Type(kForm, "txtOne", text); };
+  };
+  const auto paste = [](std::string text) -> Action {
+    return [text](driver::Driver& d) { d.Paste(kForm, "txtOne", text); };
+  };
+  const auto then = [](Action first, Action second) -> Action {
+    return [first, second](driver::Driver& d) {
+      first(d);
+      second(d);
+    };
+  };
+  const Action selectAll = [](driver::Driver& d) { d.SelectAll(kForm, "txtOne"); };
+  const Action backspace = [](driver::Driver& d) {
+    d.PressKey(kForm, "txtOne", driver::Key::Backspace);
+  };
   struct Case {
     const char* what;
-    std::function<void(QLineEdit*)> act;
-    QString expected;
+    Action act;
+    std::string expected;
   };
   const std::vector<Case> cases = {
-      {"a second letter is refused", [](QLineEdit* b) { QTest::keyClicks(b, "AB"); }, "A"},
-      {"an emoji stays whole", [&](QLineEdit* b) { Type(b, emoji); }, emoji},
-      {"a letter after an emoji is refused",
-       [&](QLineEdit* b) {
-         Type(b, emoji);
-         QTest::keyClicks(b, "x");
-       },
-       emoji},
-      {"an emoji after a letter is refused, not halved",
-       [&](QLineEdit* b) {
-         QTest::keyClicks(b, "x");
-         Type(b, emoji);
-       },
-       "x"},
-      {"a combining accent joins its letter",
-       [&](QLineEdit* b) {
-         QTest::keyClicks(b, "e");
-         Type(b, accent);
-       },
-       "e" + accent},
-      {"a right-to-left letter", [&](QLineEdit* b) { Type(b, hebrew); }, hebrew},
-      {"a pasted word keeps its first letter", [](QLineEdit* b) { Paste(b, "XYZ"); }, "X"},
-      {"a pasted emoji with a modifier stays whole", [&](QLineEdit* b) { Paste(b, thumb + "abc"); },
-       thumb},
-      {"a pasted accented letter stays whole", [&](QLineEdit* b) { Paste(b, "e" + accent + "z"); },
-       "e" + accent},
-      {"a paste into a full box is refused",
-       [](QLineEdit* b) {
-         QTest::keyClicks(b, "Q");
-         Paste(b, "RS");
-       },
-       "Q"},
+      {"a second letter is refused", type("AB"), "A"},
+      {"an emoji stays whole", type(emoji), emoji},
+      {"a letter after an emoji is refused", then(type(emoji), type("x")), emoji},
+      {"an emoji after a letter is refused, not halved", then(type("x"), type(emoji)), "x"},
+      {"a combining accent joins its letter", then(type("e"), type(accent)), "e" + accent},
+      {"a right-to-left letter", type(hebrew), hebrew},
+      {"a pasted word keeps its first letter", paste("XYZ"), "X"},
+      {"a pasted emoji with a modifier stays whole", paste(thumb + "abc"), thumb},
+      {"a pasted flag stays whole", paste(flag + flag), flag},
+      {"a pasted accented letter stays whole", paste("e" + accent + "z"), "e" + accent},
+      {"a paste into a full box is refused", then(type("Q"), paste("RS")), "Q"},
       {"a paste over the selected letter replaces it",
-       [](QLineEdit* b) {
-         QTest::keyClicks(b, "Q");
-         b->selectAll();
-         Paste(b, "RS");
-       },
-       "R"},
-      {"Backspace empties the box",
-       [](QLineEdit* b) {
-         QTest::keyClicks(b, "Q");
-         QTest::keyClick(b, Qt::Key_Backspace);
-       },
-       ""},
+       then(then(type("Q"), selectAll), paste("RS")), "R"},
+      {"a letter typed over the selected one replaces it",
+       then(then(type("Q"), selectAll), type("w")), "w"},
+      {"Backspace empties the box", then(type("Q"), backspace), ""},
   };
   form.Show();
   for (const Case& c : cases) {
-    QLineEdit* box = Box();
-    box->clear();
-    box->setFocus();
-    c.act(box);
-    EXPECT_EQ(box->text(), c.expected) << c.what;
-    EXPECT_EQ(QString::fromStdString(form.Me().TextBoxNamed("txtOne").Text()), c.expected)
-        << c.what;
+    d.SetBoxText(kForm, "txtOne", "");
+    d.Focus(kForm, "txtOne");
+    c.act(d);
+    EXPECT_EQ(d.ShownText(kForm, "txtOne"), c.expected) << c.what;
+    EXPECT_EQ(form.Me().TextBoxNamed("txtOne").Text(), c.expected) << c.what;
   }
 }
 
@@ -239,111 +212,126 @@ TEST_F(ToolkitTest, SetTextKeepsOneWholeCharacter) {
   for (const auto& [set, expected] : cases) {
     box.SetText(set);
     EXPECT_EQ(box.Text(), expected) << set;
+    EXPECT_EQ(d.ShownText(kForm, "txtOne"), expected) << set;
   }
 }
 
 TEST_F(ToolkitTest, UnloadDiscardsControlsAndTheNextUseLoadsAfresh) {
   form.Show();
   form.Me().TextBoxNamed("txtOne").SetText("Z");
-  FindForm("FrmFixture")->move(300, 300);
+  d.MoveForm(kForm, {300, 300});
   form.Unload();
   EXPECT_FALSE(form.IsLoaded());
-  testing_gui::FlushDeletedWindows();
-  EXPECT_EQ(FindForm("FrmFixture"), nullptr);
+  d.Settle();
+  EXPECT_FALSE(d.FormExists(kForm));
   form.Show();
   EXPECT_EQ(form.loads, 2);
-  EXPECT_EQ(Box()->text(), "");
-  EXPECT_EQ(FindForm("FrmFixture")->pos(), QPoint(60, 30));
+  EXPECT_EQ(d.ShownText(kForm, "txtOne"), "");
+  EXPECT_EQ(d.FormPosition(kForm), (driver::Point{60, 30}));
 }
 
 TEST_F(ToolkitTest, AFormMayUnloadItselfFromItsOwnClick) {
   form.unloadOnClick = true;
   form.Show();
-  QTest::mouseClick(Control<QPushButton>("FrmFixture", "cmdGo"), Qt::LeftButton);
+  d.Click(kForm, "cmdGo");
   EXPECT_EQ(form.clicks, 1);
   EXPECT_FALSE(form.IsLoaded());
-  testing_gui::FlushDeletedWindows();
-  EXPECT_EQ(FindForm("FrmFixture"), nullptr);
+  d.Settle();
+  EXPECT_FALSE(d.FormExists(kForm));
 }
 
 TEST_F(ToolkitTest, LabelClicksAndAccessKeysRunHandlers) {
   form.Show();
-  QTest::mouseClick(Control<QLabel>("FrmFixture", "lblPlain"), Qt::LeftButton);
+  d.Click(kForm, "lblPlain");
   EXPECT_EQ(form.clicks, 1);
-  testing_gui::PressAccessKey("FrmFixture", Qt::Key_G);
-  EXPECT_TRUE(testing_gui::WaitUntil([&] { return form.clicks == 2; }));
+  d.PressAccessKey(kForm, 'g');
+  EXPECT_TRUE(d.WaitUntil([&] { return form.clicks == 2; }));
+  // Enter and Escape press nothing: the forms have no default or cancel button.
+  d.Focus(kForm, "txtOne");
+  d.PressKey(kForm, "txtOne", driver::Key::Enter);
+  d.PressKey(kForm, "txtOne", driver::Key::Escape);
+  d.Pause(150);
+  EXPECT_EQ(form.clicks, 2);
+  EXPECT_TRUE(form.IsLoaded());
 }
 
 TEST_F(ToolkitTest, ShowModalReturnsWhenTheFormCloses) {
   struct Case {
     const char* how;
-    std::function<void(FixtureForm&)> close;
+    std::function<void(FixtureForm&, driver::Driver&)> close;
   };
   const std::vector<Case> cases = {
-      {"hidden", [](FixtureForm& f) { f.Hide(); }},
-      {"unloaded", [](FixtureForm& f) { f.Unload(); }},
-      {"close control", [](FixtureForm&) { FindForm("FrmFixture")->close(); }},
+      {"hidden", [](FixtureForm& f, driver::Driver&) { f.Hide(); }},
+      {"unloaded", [](FixtureForm& f, driver::Driver&) { f.Unload(); }},
+      {"close control", [](FixtureForm&, driver::Driver& d) { d.Close(kForm); }},
   };
   for (const Case& c : cases) {
     bool wasModal = false;
-    testing_gui::WhileModal([&] { form.ShowModal(); },
-                            [&] {
-                              wasModal =
-                                  QApplication::activeModalWidget() == FindForm("FrmFixture");
-                              c.close(form);
-                            });
+    d.WhileModal([&] { form.ShowModal(); },
+                 [&] {
+                   wasModal = d.IsModal(kForm);
+                   c.close(form, d);
+                 });
     EXPECT_TRUE(wasModal) << c.how;
-    EXPECT_FALSE(FindForm("FrmFixture") && FindForm("FrmFixture")->isVisible()) << c.how;
+    EXPECT_FALSE(d.FormVisible(kForm)) << c.how;
     form.Unload();
+    d.Settle();
   }
+}
+
+// A form that keeps itself open: the close control is reported to it, and it decides.
+class StubbornForm : public toolkit::Form {
+ public:
+  explicit StubbornForm(toolkit::Program& program) : Form(program, Fixture()) {}
+  int closes = 0;
+
+ private:
+  void CloseControl() override { ++closes; }
+};
+
+TEST_F(ToolkitTest, TheCloseControlIsReportedNotObeyed) {
+  StubbornForm stubborn(program);
+  stubborn.Show();
+  d.Close(kForm);
+  d.Settle();
+  EXPECT_EQ(stubborn.closes, 1);
+  EXPECT_TRUE(stubborn.IsLoaded());
+  EXPECT_TRUE(d.FormVisible(kForm));
+  stubborn.Unload();
 }
 
 TEST_F(ToolkitTest, LastFormUnloadedEndsTheProgram) {
   form.Show();
   EXPECT_FALSE(program.Ended());
-  FindForm("FrmFixture")->close();
+  d.Close(kForm);
   EXPECT_FALSE(form.IsLoaded());
   EXPECT_TRUE(program.Ended());
 }
 
 TEST_F(ToolkitTest, MessageBoxStylesAndResults) {
-  using Opener = std::function<void()>;
   struct Case {
     int style;
-    std::function<testing_gui::SeenMessageBox(const std::function<void()>&)> answer;
+    Answer answer;
     int expected;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
+    BoxIcon icon;
+    std::vector<BoxButton> buttons;
   };
-  const auto ok = [](const Opener& open) {
-    return testing_gui::AnswerMessageBox(open, QMessageBox::Ok);
-  };
-  const auto cancel = [](const Opener& open) {
-    return testing_gui::AnswerMessageBox(open, QMessageBox::Cancel);
-  };
-  const auto escape = [](const Opener& open) {
-    return testing_gui::AnswerMessageBoxWithKey(open, Qt::Key_Escape);
-  };
-  const auto close = [](const Opener& open) {
-    return testing_gui::AnswerMessageBox(open, QMessageBox::NoButton);
-  };
-  const auto enter = [](const Opener& open) {
-    return testing_gui::AnswerMessageBoxWithKey(open, Qt::Key_Return);
-  };
-  const auto okCancel = QMessageBox::Ok | QMessageBox::Cancel;
+  const std::vector<BoxButton> ok = {BoxButton::Ok};
+  const std::vector<BoxButton> okCancel = {BoxButton::Ok, BoxButton::Cancel};
   const std::vector<Case> cases = {
-      {0, ok, 1, QMessageBox::NoIcon, QMessageBox::Ok},
-      {0, escape, 1, QMessageBox::NoIcon, QMessageBox::Ok},
-      {65, ok, 1, QMessageBox::Information, okCancel},
-      {65, enter, 1, QMessageBox::Information, okCancel},
-      {65, cancel, 2, QMessageBox::Information, okCancel},
-      {65, escape, 2, QMessageBox::Information, okCancel},
-      {65, close, 2, QMessageBox::Information, okCancel},
+      {0, Answer::Ok, 1, BoxIcon::None, ok},
+      {0, Answer::Escape, 1, BoxIcon::None, ok},
+      {65, Answer::Ok, 1, BoxIcon::Information, okCancel},
+      {65, Answer::Enter, 1, BoxIcon::Information, okCancel},
+      {65, Answer::Cancel, 2, BoxIcon::Information, okCancel},
+      {65, Answer::Escape, 2, BoxIcon::Information, okCancel},
+      {65, Answer::CloseControl, 2, BoxIcon::Information, okCancel},
   };
   for (const Case& c : cases) {
     int result = 0;
-    const auto seen = c.answer([&] { result = backend.MsgBox("Body", "Title", c.style); });
-    SCOPED_TRACE(c.style);
+    const auto seen = d.AnswerMessageBox(
+        [&] { result = d.Backend().MsgBox("Body", "Title", c.style); }, c.answer);
+    SCOPED_TRACE(testing::Message() << "style " << c.style << ", answer " << int(c.answer));
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(result, c.expected);
     EXPECT_EQ(seen.title, "Title");

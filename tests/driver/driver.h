@@ -1,0 +1,147 @@
+// Drives the game's windows the way a player would, the same on every backend: forms and their
+// controls are found by the names of their tables, and what they show is read back as plain
+// values. Pixels are those of the backend's screen.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/form_spec.h"
+
+namespace driver {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int Right() const { return left + width - 1; }
+  bool operator==(const Rect&) const = default;
+};
+
+// A font as a control was given it.
+struct FontSeen {
+  std::string family;
+  double points = 0;
+  bool bold = false;
+  bool italic = false;
+  bool operator==(const FontSeen&) const = default;
+};
+
+enum class Border { None, FlatLine, Other };
+enum class Key { Tab, Backspace, Escape, Enter };
+
+enum class BoxButton { Ok, Cancel, Other };
+enum class BoxIcon { None, Information, Other };
+// How a test answers a message box.
+enum class Answer { Ok, Cancel, CloseControl, Escape, Enter };
+
+// What a message box showed before the test answered it.
+struct SeenMessageBox {
+  bool shown = false;
+  std::string title;
+  std::string text;
+  BoxIcon icon = BoxIcon::None;
+  std::vector<BoxButton> buttons;  // in the order OK, Cancel
+  std::optional<BoxButton> defaultButton;
+};
+
+class Driver {
+ public:
+  virtual ~Driver() = default;
+
+  virtual toolkit::Backend& Backend() = 0;
+
+  // Forms, by the names of their tables. A form that is unloaded has no window left.
+  virtual bool FormExists(std::string_view form) = 0;
+  virtual bool FormVisible(std::string_view form) = 0;
+  virtual std::vector<std::string> VisibleForms() = 0;
+  virtual std::string FormCaption(std::string_view form) = 0;
+  virtual Size ClientSize(std::string_view form) = 0;
+  // The outer window's top-left corner on the screen.
+  virtual Point FormPosition(std::string_view form) = 0;
+  virtual void MoveForm(std::string_view form, Point to) = 0;
+  // Whether the form is shown and the one window that takes input, every other one blocked.
+  virtual bool IsModal(std::string_view form) = 0;
+
+  // Controls (panels included), by form and name.
+  virtual bool HasControl(std::string_view form, std::string_view control) = 0;
+  // What the player reads on it: a caption without its access-key marker, or a box's text.
+  virtual std::string ShownText(std::string_view form, std::string_view control) = 0;
+  // The letter its caption marks as access key, in lower case; 0 for none.
+  virtual char AccessKey(std::string_view form, std::string_view control) = 0;
+  // Whether it is set visible (its panel and window aside).
+  virtual bool Visible(std::string_view form, std::string_view control) = 0;
+  // Where it stands in its panel or window.
+  virtual Rect Geometry(std::string_view form, std::string_view control) = 0;
+  // The panel that holds it, or the form's name.
+  virtual std::string ContainerName(std::string_view form, std::string_view control) = 0;
+  virtual Border BorderOf(std::string_view form, std::string_view control) = 0;
+  virtual FontSeen FontOf(std::string_view form, std::string_view control) = 0;
+  virtual bool UsesDialogFont(std::string_view form, std::string_view control) = 0;
+  virtual bool Centred(std::string_view form, std::string_view control) = 0;
+  // The colour it fills its background with; none for a transparent control. An empty control
+  // name asks for the form's own background.
+  virtual std::optional<toolkit::Color> Background(std::string_view form,
+                                                   std::string_view control) = 0;
+  virtual bool TakesFocus(std::string_view form, std::string_view control) = 0;
+  virtual bool IsDefaultButton(std::string_view form, std::string_view control) = 0;
+  // Whether `upper` is drawn over `lower`, its sibling.
+  virtual bool DrawnOver(std::string_view form, std::string_view upper, std::string_view lower) = 0;
+  virtual int TextBoxCount(std::string_view form) = 0;
+  // The control that has the keyboard focus in the form; empty for none.
+  virtual std::string FocusedControl(std::string_view form) = 0;
+
+  // Acting on the controls. Click and the key presses reach the control itself; ClickAsPlayer
+  // and PressAccessKey come through the window system, which gives a blocked window nothing.
+  virtual void Click(std::string_view form, std::string_view control) = 0;
+  virtual void ClickAsPlayer(std::string_view form, std::string_view control) = 0;
+  // Each character of `text` as a key press that carries it.
+  virtual void Type(std::string_view form, std::string_view box, std::string_view text) = 0;
+  virtual void Paste(std::string_view form, std::string_view box, std::string_view text) = 0;
+  // A key pressed on the control, or on the form's focused control when `control` is empty.
+  virtual void PressKey(std::string_view form, std::string_view control, Key key) = 0;
+  virtual void PressAccessKey(std::string_view form, char letter) = 0;
+  virtual void Focus(std::string_view form, std::string_view control) = 0;
+  virtual void SelectAll(std::string_view form, std::string_view box) = 0;
+  // Sets a box's text directly, as the program would, bypassing the typing rules.
+  virtual void SetBoxText(std::string_view form, std::string_view box, std::string_view text) = 0;
+  // The title bar's close control.
+  virtual void Close(std::string_view form) = 0;
+
+  // Handles events until `condition` holds or two seconds pass; says whether it held.
+  virtual bool WaitUntil(const std::function<bool()>& condition) = 0;
+  // Handles events for a while.
+  virtual void Pause(int milliseconds) = 0;
+  // Handles what is pending, windows left for deletion included.
+  virtual void Settle() = 0;
+  // Runs `open`, which shows a message box, answers it, and returns what it showed.
+  virtual SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer) = 0;
+  // Runs `open`, which shows a modal form and returns only once it closes; `inside` runs while
+  // the form is up. Whatever `inside` leaves open is closed afterwards, so a failed check never
+  // hangs.
+  virtual void WhileModal(const std::function<void()>& open,
+                          const std::function<void()>& inside) = 0;
+};
+
+// The driver of the backend this test program is built with.
+std::unique_ptr<Driver> MakeDriver();
+
+}  // namespace driver

@@ -1,0 +1,250 @@
+// The test driver on Qt widgets, offscreen or on a screen.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "driver.h"
+#include "gui_helpers.h"
+#include "toolkit/captions.h"
+#include "toolkit/qt/qt_backend.h"
+
+namespace driver {
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+toolkit::Color ToColor(const QColor& color) {
+  return {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())};
+}
+
+char AccessKeyOf(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return char(caption[i + 1].toLower().toLatin1());
+  }
+  return 0;
+}
+
+class QtDriver final : public Driver {
+ public:
+  toolkit::Backend& Backend() override { return backend_; }
+
+  bool FormExists(std::string_view form) override { return Form(form) != nullptr; }
+  bool FormVisible(std::string_view form) override { return Form(form) && Form(form)->isVisible(); }
+  std::vector<std::string> VisibleForms() override {
+    std::vector<std::string> names;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible()) names.push_back(window->objectName().toStdString());
+    return names;
+  }
+  std::string FormCaption(std::string_view form) override {
+    return Form(form)->windowTitle().toStdString();
+  }
+  Size ClientSize(std::string_view form) override {
+    return {Form(form)->width(), Form(form)->height()};
+  }
+  Point FormPosition(std::string_view form) override { return {Form(form)->x(), Form(form)->y()}; }
+  void MoveForm(std::string_view form, Point to) override { Form(form)->move(to.x, to.y); }
+  bool IsModal(std::string_view form) override {
+    return Form(form) && QApplication::activeModalWidget() == Form(form);
+  }
+
+  bool HasControl(std::string_view form, std::string_view control) override {
+    return Form(form) && Control(form, control);
+  }
+  std::string ShownText(std::string_view form, std::string_view control) override {
+    QWidget* widget = Control(form, control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      return toolkit::ShownCaption(button->text().toStdString());
+    return {};
+  }
+  char AccessKey(std::string_view form, std::string_view control) override {
+    // A label shows its caption without the marker and has no access key of its own.
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(form, control)))
+      return AccessKeyOf(button->text());
+    return 0;
+  }
+  bool Visible(std::string_view form, std::string_view control) override {
+    return !Control(form, control)->isHidden();
+  }
+  Rect Geometry(std::string_view form, std::string_view control) override {
+    const QRect place = Control(form, control)->geometry();
+    return {place.x(), place.y(), place.width(), place.height()};
+  }
+  std::string ContainerName(std::string_view form, std::string_view control) override {
+    return Control(form, control)->parentWidget()->objectName().toStdString();
+  }
+  Border BorderOf(std::string_view form, std::string_view control) override {
+    auto* frame = qobject_cast<QFrame*>(Control(form, control));
+    if (!frame) return Border::Other;
+    if (frame->frameShape() == QFrame::NoFrame) return Border::None;
+    return frame->frameStyle() == (QFrame::Box | QFrame::Plain) && frame->lineWidth() == 1
+               ? Border::FlatLine
+               : Border::Other;
+  }
+  FontSeen FontOf(std::string_view form, std::string_view control) override {
+    const QFont font = Control(form, control)->font();
+    return {font.family().toStdString(), font.pointSizeF(), font.bold(), font.italic()};
+  }
+  bool UsesDialogFont(std::string_view form, std::string_view control) override {
+    return Control(form, control)->font() == QApplication::font();
+  }
+  bool Centred(std::string_view form, std::string_view control) override {
+    QWidget* widget = Control(form, control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->alignment() & Qt::AlignHCenter;
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->alignment() & Qt::AlignHCenter;
+    return false;
+  }
+  std::optional<toolkit::Color> Background(std::string_view form,
+                                           std::string_view control) override {
+    QWidget* widget = control.empty() ? Form(form) : Control(form, control);
+    if (qobject_cast<QAbstractButton*>(widget))
+      return ToColor(widget->palette().color(QPalette::Button));
+    if (!widget->autoFillBackground()) return std::nullopt;
+    return ToColor(widget->palette().color(QPalette::Window));
+  }
+  bool TakesFocus(std::string_view form, std::string_view control) override {
+    return Control(form, control)->focusPolicy() & Qt::TabFocus;
+  }
+  bool IsDefaultButton(std::string_view form, std::string_view control) override {
+    auto* button = qobject_cast<QPushButton*>(Control(form, control));
+    return button && (button->isDefault() || button->autoDefault());
+  }
+  bool DrawnOver(std::string_view form, std::string_view upper, std::string_view lower) override {
+    QWidget* top = Control(form, upper);
+    QWidget* bottom = Control(form, lower);
+    const auto siblings = top->parentWidget()->children();
+    return bottom->parentWidget() == top->parentWidget() &&
+           siblings.indexOf(top) > siblings.indexOf(bottom);
+  }
+  int TextBoxCount(std::string_view form) override {
+    return int(Form(form)->findChildren<QLineEdit*>().size());
+  }
+  std::string FocusedControl(std::string_view form) override {
+    QWidget* focus = Form(form)->focusWidget();
+    return focus ? focus->objectName().toStdString() : std::string();
+  }
+
+  void Click(std::string_view form, std::string_view control) override {
+    QTest::mouseClick(Control(form, control), Qt::LeftButton);
+  }
+  void ClickAsPlayer(std::string_view form, std::string_view control) override {
+    // Through the window, which respects modality, as a player's click would come.
+    QWidget* window = Form(form);
+    QWidget* target = Control(form, control);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      target->mapTo(window, target->rect().center()));
+  }
+  void Type(std::string_view form, std::string_view box, std::string_view text) override {
+    QWidget* target = Control(form, box);
+    const QString characters = Q(text);
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+      const bool pair = characters[i].isHighSurrogate() && i + 1 < characters.size();
+      const QString one = characters.mid(i, pair ? 2 : 1);
+      if (pair) ++i;
+      if (one.size() == 1 && one[0].unicode() >= 0x20 && one[0].unicode() < 0x7F) {
+        QTest::keyClicks(target, one);
+      } else {
+        // QTest's key table knows ASCII alone: send the key press with its text.
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, one, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, one, Qt::NoModifier);
+      }
+    }
+  }
+  void Paste(std::string_view form, std::string_view box, std::string_view text) override {
+    QGuiApplication::clipboard()->setText(Q(text));
+    QTest::keyClick(Control(form, box), Qt::Key_V, Qt::ControlModifier);
+  }
+  void PressKey(std::string_view form, std::string_view control, Key key) override {
+    QWidget* target = control.empty() ? Form(form)->focusWidget() : Control(form, control);
+    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Return};
+    QTest::keyClick(target, keys[int(key)]);
+  }
+  void PressAccessKey(std::string_view form, char letter) override {
+    testing_gui::PressAccessKey(Q(form), Qt::Key(Qt::Key_A + (std::tolower(letter) - 'a')));
+  }
+  void Focus(std::string_view form, std::string_view control) override {
+    Control(form, control)->setFocus();
+  }
+  void SelectAll(std::string_view form, std::string_view box) override {
+    qobject_cast<QLineEdit*>(Control(form, box))->selectAll();
+  }
+  void SetBoxText(std::string_view form, std::string_view box, std::string_view text) override {
+    qobject_cast<QLineEdit*>(Control(form, box))->setText(Q(text));
+  }
+  void Close(std::string_view form) override { Form(form)->close(); }
+
+  bool WaitUntil(const std::function<bool()>& condition) override {
+    return testing_gui::WaitUntil(condition);
+  }
+  void Pause(int milliseconds) override { QTest::qWait(milliseconds); }
+  void Settle() override {
+    QCoreApplication::processEvents();
+    testing_gui::FlushDeletedWindows();
+  }
+  SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer) override {
+    testing_gui::SeenMessageBox box;
+    switch (answer) {
+      case Answer::Ok:
+        box = testing_gui::AnswerMessageBox(open, QMessageBox::Ok);
+        break;
+      case Answer::Cancel:
+        box = testing_gui::AnswerMessageBox(open, QMessageBox::Cancel);
+        break;
+      case Answer::CloseControl:
+        box = testing_gui::AnswerMessageBox(open, QMessageBox::NoButton);
+        break;
+      case Answer::Escape:
+        box = testing_gui::AnswerMessageBoxWithKey(open, Qt::Key_Escape);
+        break;
+      case Answer::Enter:
+        box = testing_gui::AnswerMessageBoxWithKey(open, Qt::Key_Return);
+        break;
+    }
+    SeenMessageBox seen{box.shown, box.title.toStdString(), box.text.toStdString()};
+    seen.icon = box.icon == QMessageBox::NoIcon        ? BoxIcon::None
+                : box.icon == QMessageBox::Information ? BoxIcon::Information
+                                                       : BoxIcon::Other;
+    if (box.buttons & QMessageBox::Ok) seen.buttons.push_back(BoxButton::Ok);
+    if (box.buttons & QMessageBox::Cancel) seen.buttons.push_back(BoxButton::Cancel);
+    if (box.buttons & ~(QMessageBox::Ok | QMessageBox::Cancel))
+      seen.buttons.push_back(BoxButton::Other);
+    if (box.defaultButton == QMessageBox::Ok) seen.defaultButton = BoxButton::Ok;
+    if (box.defaultButton == QMessageBox::Cancel) seen.defaultButton = BoxButton::Cancel;
+    return seen;
+  }
+  void WhileModal(const std::function<void()>& open, const std::function<void()>& inside) override {
+    testing_gui::WhileModal(open, inside);
+  }
+
+ private:
+  QWidget* Form(std::string_view form) { return testing_gui::FindForm(Q(form)); }
+  QWidget* Control(std::string_view form, std::string_view control) {
+    QWidget* window = Form(form);
+    return window ? window->findChild<QWidget*>(Q(control)) : nullptr;
+  }
+
+  char programName_[10] = "wordlooms";
+  toolkit::qt::QtBackend backend_{programName_};
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeDriver() {
+  return std::make_unique<QtDriver>();
+}
+
+}  // namespace driver

@@ -1,0 +1,484 @@
+#include "win32_driver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <utility>
+
+#include "toolkit/captions.h"
+#include "toolkit/win32/win32_text.h"
+#include "toolkit/win32/win32_window.h"
+
+namespace driver {
+namespace {
+
+using toolkit::win32::Narrow;
+using toolkit::win32::Wide;
+using toolkit::win32::Win32Window;
+using toolkit::win32::WindowText;
+
+std::vector<HWND> ThreadWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+LONG_PTR Style(HWND window) {
+  return GetWindowLongPtrW(window, GWL_STYLE);
+}
+
+bool IsStatic(HWND window) {
+  return lstrcmpiW(ClassOf(window).c_str(), L"Static") == 0;
+}
+bool IsButton(HWND window) {
+  return lstrcmpiW(ClassOf(window).c_str(), L"Button") == 0;
+}
+bool IsEdit(HWND window) {
+  return lstrcmpiW(ClassOf(window).c_str(), L"Edit") == 0;
+}
+
+// Whether the control shows "&" as an access-key marker.
+bool MarksAccessKeys(HWND window) {
+  return IsButton(window) || (IsStatic(window) && !(Style(window) & SS_NOPREFIX));
+}
+
+// Handles every message waiting, as the program's loops do.
+void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) continue;  // no loop of a test's own is to end
+    toolkit::win32::Win32Backend::Dispatch(message);
+  }
+}
+
+// A 32-bit drawing surface the size of a window, for reading back what it paints.
+class Canvas {
+ public:
+  Canvas(int width, int height) {
+    const HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, std::max(width, 1), std::max(height, 1));
+    ReleaseDC(nullptr, screen);
+    old_ = SelectObject(dc_, bitmap_);
+  }
+  ~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC dc() const { return dc_; }
+  toolkit::Color At(int x, int y) const {
+    const COLORREF pixel = GetPixel(dc_, x, y);
+    return {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+  }
+
+ private:
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};
+
+// The one timer callback of a test at a time, with what it runs.
+std::function<void()>* timerAction = nullptr;
+
+void CALLBACK RunTimerAction(HWND, UINT, UINT_PTR, DWORD) {
+  if (timerAction) (*timerAction)();
+}
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeDriver() {
+  return std::make_unique<Win32Driver>();
+}
+
+HWND Win32Driver::FormHandle(std::string_view form) {
+  HWND hidden = nullptr;
+  for (HWND window : ThreadWindows()) {
+    const Win32Window* found = Win32Window::FromHandle(window);
+    if (!found || found->Name() != form) continue;
+    if (IsWindowVisible(window)) return window;
+    hidden = window;
+  }
+  return hidden;
+}
+
+HWND Win32Driver::ControlHandle(std::string_view form, std::string_view control) {
+  const Win32Window* window = Win32Window::FromHandle(FormHandle(form));
+  return window ? window->ControlNamed(control) : nullptr;
+}
+
+bool Win32Driver::FormVisible(std::string_view form) {
+  const HWND window = FormHandle(form);
+  return window && IsWindowVisible(window);
+}
+
+std::vector<std::string> Win32Driver::VisibleForms() {
+  std::vector<std::string> names;
+  for (HWND window : ThreadWindows())
+    if (IsWindowVisible(window)) {
+      const Win32Window* form = Win32Window::FromHandle(window);
+      names.push_back(form ? form->Name() : Narrow(ClassOf(window)));
+    }
+  return names;
+}
+
+std::string Win32Driver::FormCaption(std::string_view form) {
+  return Narrow(WindowText(FormHandle(form)));
+}
+
+Size Win32Driver::ClientSize(std::string_view form) {
+  RECT client;
+  GetClientRect(FormHandle(form), &client);
+  return {client.right, client.bottom};
+}
+
+Point Win32Driver::FormPosition(std::string_view form) {
+  RECT outer;
+  GetWindowRect(FormHandle(form), &outer);
+  return {outer.left, outer.top};
+}
+
+void Win32Driver::MoveForm(std::string_view form, Point to) {
+  SetWindowPos(FormHandle(form), nullptr, to.x, to.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Win32Driver::IsModal(std::string_view form) {
+  const HWND window = FormHandle(form);
+  if (!window || !IsWindowVisible(window) || !IsWindowEnabled(window)) return false;
+  return std::ranges::none_of(ThreadWindows(), [&](HWND other) {
+    return other != window && Win32Window::FromHandle(other) && IsWindowEnabled(other);
+  });
+}
+
+std::string Win32Driver::ShownText(std::string_view form, std::string_view control) {
+  const HWND window = ControlHandle(form, control);
+  const std::string text = Narrow(WindowText(window));
+  return MarksAccessKeys(window) ? toolkit::ShownCaption(text) : text;
+}
+
+char Win32Driver::AccessKey(std::string_view form, std::string_view control) {
+  const HWND window = ControlHandle(form, control);
+  if (!MarksAccessKeys(window)) return 0;
+  const std::string text = Narrow(WindowText(window));
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return char(std::tolower(static_cast<unsigned char>(text[i + 1])));
+  }
+  return 0;
+}
+
+bool Win32Driver::Visible(std::string_view form, std::string_view control) {
+  return (Style(ControlHandle(form, control)) & WS_VISIBLE) != 0;
+}
+
+Rect Win32Driver::Geometry(std::string_view form, std::string_view control) {
+  const HWND window = ControlHandle(form, control);
+  RECT place;
+  GetWindowRect(window, &place);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+  return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+}
+
+std::string Win32Driver::ContainerName(std::string_view form, std::string_view control) {
+  const HWND parent = GetParent(ControlHandle(form, control));
+  const Win32Window* window = Win32Window::FromHandle(FormHandle(form));
+  return parent == window->Handle() ? window->Name() : window->NameOf(parent);
+}
+
+Border Win32Driver::BorderOf(std::string_view form, std::string_view control) {
+  const HWND window = ControlHandle(form, control);
+  const LONG_PTR edges =
+      WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
+  const bool sunken = IsStatic(window) && (Style(window) & SS_SUNKEN);
+  if ((GetWindowLongPtrW(window, GWL_EXSTYLE) & edges) || sunken || (Style(window) & WS_THICKFRAME))
+    return Border::Other;
+  return (Style(window) & WS_BORDER) ? Border::FlatLine : Border::None;
+}
+
+FontSeen Win32Driver::FontOf(std::string_view form, std::string_view control) {
+  const auto font =
+      reinterpret_cast<HFONT>(SendMessageW(ControlHandle(form, control), WM_GETFONT, 0, 0));
+  LOGFONTW description{};
+  GetObjectW(font, sizeof(description), &description);
+  const double points = -double(description.lfHeight) * 72.0 / backend_.DpiY();
+  return {Narrow(description.lfFaceName), points, description.lfWeight >= FW_BOLD,
+          description.lfItalic != 0};
+}
+
+bool Win32Driver::UsesDialogFont(std::string_view form, std::string_view control) {
+  return reinterpret_cast<HFONT>(SendMessageW(ControlHandle(form, control), WM_GETFONT, 0, 0)) ==
+         backend_.DialogFont();
+}
+
+bool Win32Driver::Centred(std::string_view form, std::string_view control) {
+  const HWND window = ControlHandle(form, control);
+  if (IsStatic(window)) return (Style(window) & SS_TYPEMASK) == SS_CENTER;
+  if (IsEdit(window)) return (Style(window) & ES_CENTER) != 0;
+  return false;
+}
+
+std::optional<toolkit::Color> Win32Driver::Background(std::string_view form,
+                                                      std::string_view control) {
+  const HWND window = control.empty() ? FormHandle(form) : ControlHandle(form, control);
+  RECT area;
+  GetClientRect(window, &area);
+  Canvas canvas(area.right, area.bottom);
+  if (IsStatic(window)) {
+    // What the label's panel or form tells it to paint with, as it would for a real paint.
+    SetBkMode(canvas.dc(), OPAQUE);
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(window), WM_CTLCOLORSTATIC,
+                                                             reinterpret_cast<WPARAM>(canvas.dc()),
+                                                             reinterpret_cast<LPARAM>(window)));
+    if (GetBkMode(canvas.dc()) == TRANSPARENT) return std::nullopt;
+    FillRect(canvas.dc(), &area, brush);
+    return canvas.At(0, 0);
+  }
+  if (IsButton(window)) {
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+    return canvas.At(3, 3);  // inside the edge, outside the caption
+  }
+  SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.dc()), 0);
+  return canvas.At(area.right / 2, area.bottom / 2);
+}
+
+bool Win32Driver::TakesFocus(std::string_view form, std::string_view control) {
+  return (Style(ControlHandle(form, control)) & WS_TABSTOP) != 0;
+}
+
+bool Win32Driver::IsDefaultButton(std::string_view form, std::string_view control) {
+  const HWND window = ControlHandle(form, control);
+  return IsButton(window) && (Style(window) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+bool Win32Driver::DrawnOver(std::string_view form, std::string_view upper, std::string_view lower) {
+  const HWND top = ControlHandle(form, upper);
+  const HWND bottom = ControlHandle(form, lower);
+  if (GetParent(top) != GetParent(bottom)) return false;
+  for (HWND below = GetWindow(top, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+    if (below == bottom) return true;
+  return false;
+}
+
+int Win32Driver::TextBoxCount(std::string_view form) {
+  int count = 0;
+  EnumChildWindows(
+      FormHandle(form),
+      [](HWND child, LPARAM total) {
+        if (IsEdit(child)) ++*reinterpret_cast<int*>(total);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+std::string Win32Driver::FocusedControl(std::string_view form) {
+  const Win32Window* window = Win32Window::FromHandle(FormHandle(form));
+  return window ? window->NameOf(GetFocus()) : std::string();
+}
+
+void Win32Driver::Click(std::string_view form, std::string_view control) {
+  const HWND window = ControlHandle(form, control);
+  RECT area;
+  GetClientRect(window, &area);
+  const LPARAM centre = MAKELPARAM(area.right / 2, area.bottom / 2);
+  // The press may unload the form; the release then goes nowhere, as it would for a player.
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  if (IsWindow(window)) SendMessageW(window, WM_LBUTTONUP, 0, centre);
+  Pump();
+}
+
+void Win32Driver::ClickAsPlayer(std::string_view form, std::string_view control) {
+  // Windows gives no mouse input to a disabled window or to anything inside it.
+  const HWND window = ControlHandle(form, control);
+  for (HWND at = window; at; at = GetParent(at))
+    if (!IsWindowEnabled(at) || !IsWindowVisible(at)) return;
+  Click(form, control);
+}
+
+void Win32Driver::Type(std::string_view form, std::string_view box, std::string_view text) {
+  // A character outside the basic plane comes as two messages, one for each UTF-16 unit.
+  const HWND window = ControlHandle(form, box);
+  for (const wchar_t unit : Wide(text)) PostMessageW(window, WM_CHAR, unit, 1);
+  Pump();
+}
+
+void Win32Driver::Paste(std::string_view form, std::string_view box, std::string_view text) {
+  const HWND window = ControlHandle(form, box);
+  const std::wstring units = Wide(text);
+  if (OpenClipboard(window)) {
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (units.size() + 1) * sizeof(wchar_t));
+    auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
+    std::copy(units.begin(), units.end(), copy);
+    copy[units.size()] = 0;
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+  }
+  // Ctrl+V, as the key press reaches the box once translated.
+  PostMessageW(window, WM_CHAR, 0x16, 1);
+  Pump();
+}
+
+void Win32Driver::PressKey(std::string_view form, std::string_view control, Key key) {
+  const HWND target = control.empty() ? GetFocus() : ControlHandle(form, control);
+  const WPARAM keys[] = {VK_TAB, VK_BACK, VK_ESCAPE, VK_RETURN};
+  const WPARAM code = keys[int(key)];
+  const LPARAM scan = LPARAM(MapVirtualKeyW(UINT(code), MAPVK_VK_TO_VSC)) << 16;
+  PostMessageW(target, WM_KEYDOWN, code, scan | 1);
+  PostMessageW(target, WM_KEYUP, code, scan | 1 | (LPARAM(3) << 30));
+  Pump();
+}
+
+void Win32Driver::PressAccessKey(std::string_view form, char letter) {
+  // Keys reach the focused control of the active window: a blocked form takes none.
+  const HWND window = FormHandle(form);
+  if (!window || !IsWindowEnabled(window) || !IsWindowVisible(window)) return;
+  const HWND focus = GetFocus();
+  const HWND target = focus && IsChild(window, focus) ? focus : window;
+  const LPARAM altHeld = LPARAM(1) << 29;
+  PostMessageW(target, WM_SYSCHAR, WPARAM(std::tolower(static_cast<unsigned char>(letter))),
+               altHeld | 1);
+  Pump();
+}
+
+void Win32Driver::Focus(std::string_view form, std::string_view control) {
+  SetFocus(ControlHandle(form, control));
+  Pump();
+}
+
+void Win32Driver::SelectAll(std::string_view form, std::string_view box) {
+  SendMessageW(ControlHandle(form, box), EM_SETSEL, 0, -1);
+}
+
+void Win32Driver::SetBoxText(std::string_view form, std::string_view box, std::string_view text) {
+  SetWindowTextW(ControlHandle(form, box), Wide(text).c_str());
+  Pump();
+}
+
+void Win32Driver::Close(std::string_view form) {
+  SendMessageW(FormHandle(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+  Pump();
+}
+
+bool Win32Driver::WaitUntil(const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    Pump();
+    Sleep(5);
+  }
+  return true;
+}
+
+void Win32Driver::Pause(int milliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (std::chrono::steady_clock::now() < end) {
+    Pump();
+    Sleep(5);
+  }
+}
+
+void Win32Driver::Settle() {
+  Pump();
+}
+
+SeenMessageBox Win32Driver::AnswerMessageBox(const std::function<void()>& open, Answer answer) {
+  SeenMessageBox seen;
+  UINT_PTR timer = 0;
+  std::function<void()> poll = [&] {
+    HWND box = nullptr;
+    for (HWND window : ThreadWindows())
+      if (ClassOf(window) == L"#32770" && IsWindowVisible(window)) box = window;
+    if (!box) return;
+    KillTimer(nullptr, timer);
+    seen.shown = true;
+    seen.title = Narrow(WindowText(box));
+    seen.text = Narrow(WindowText(GetDlgItem(box, 0xFFFF)));
+    // The box's icon is a static control showing one of the system's shared icons.
+    HICON icon = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (IsStatic(child) && (Style(child) & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child))
+        icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+    seen.icon = !icon                                         ? BoxIcon::None
+                : icon == LoadIconW(nullptr, IDI_INFORMATION) ? BoxIcon::Information
+                                                              : BoxIcon::Other;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (!IsButton(child) || !IsWindowVisible(child)) continue;
+      const int id = GetDlgCtrlID(child);
+      const BoxButton button = id == IDOK       ? BoxButton::Ok
+                               : id == IDCANCEL ? BoxButton::Cancel
+                                                : BoxButton::Other;
+      seen.buttons.push_back(button);
+      if ((Style(child) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) seen.defaultButton = button;
+    }
+    std::ranges::sort(seen.buttons);
+    const HWND focus = GetFocus();
+    const HWND keys = focus && IsChild(box, focus) ? focus : box;
+    switch (answer) {
+      case Answer::Ok:
+        PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        break;
+      case Answer::Cancel:
+        PostMessageW(GetDlgItem(box, IDCANCEL), BM_CLICK, 0, 0);
+        break;
+      case Answer::CloseControl:
+        PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+      case Answer::Escape:
+        PostMessageW(keys, WM_KEYDOWN, VK_ESCAPE, 1);
+        break;
+      case Answer::Enter:
+        PostMessageW(keys, WM_KEYDOWN, VK_RETURN, 1);
+        break;
+    }
+  };
+  std::function<void()>* outer = std::exchange(timerAction, &poll);
+  timer = SetTimer(nullptr, 0, 10, &RunTimerAction);
+  open();
+  KillTimer(nullptr, timer);
+  timerAction = outer;
+  return seen;
+}
+
+void Win32Driver::WhileModal(const std::function<void()>& open,
+                             const std::function<void()>& inside) {
+  UINT_PTR timer = 0;
+  bool ran = false;
+  std::function<void()> once = [&] {
+    KillTimer(nullptr, timer);
+    if (std::exchange(ran, true)) return;
+    HWND modal = nullptr;
+    for (HWND window : ThreadWindows())
+      if (Win32Window::FromHandle(window) && IsWindowVisible(window) && IsWindowEnabled(window))
+        modal = window;
+    inside();
+    // Close whatever modal window is still up, so that `open` can return.
+    if (modal && IsWindow(modal) && IsWindowVisible(modal) && IsWindowEnabled(modal))
+      SendMessageW(modal, WM_SYSCOMMAND, SC_CLOSE, 0);
+  };
+  std::function<void()>* outer = std::exchange(timerAction, &once);
+  timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &RunTimerAction);
+  open();
+  KillTimer(nullptr, timer);
+  timerAction = outer;
+}
+
+}  // namespace driver

@@ -1,0 +1,54 @@
+// What only the Qt backend can be asked: the font Qt resolves for the design's typeface, and what
+// a screen reader is told of a caption.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QPushButton>
+
+#include "app/main_menu.h"
+#include "gui_helpers.h"
+#include "toolkit/form.h"
+#include "toolkit/qt/qt_backend.h"
+
+namespace {
+
+using testing_gui::Control;
+
+class QtOnlyTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    menu.frmQuote().Unload();
+    menu.Unload();
+    testing_gui::FlushDeletedWindows();
+  }
+
+  char programName[10] = "wordlooms";
+  toolkit::qt::QtBackend backend{programName};
+  toolkit::Program program{backend};
+  app::MainMenu menu{program};
+};
+
+TEST_F(QtOnlyTest, TimesNewRomanResolvesToLiberationSerif) {
+  menu.Show();
+  for (const char* name : {"lblMe", "CmdInstructions"})
+    EXPECT_EQ(QFontInfo(Control("FrmMain", name)->font()).family(), "Liberation Serif") << name;
+  menu.PuzzleNum = 1;
+  menu.frmQuote().Show();
+  for (const char* name : {"lblWord01", "txtW01L01", "lblW01L01", "lblltr50", "lbl50"})
+    EXPECT_EQ(QFontInfo(Control("frmQuote", name)->font()).family(), "Liberation Serif") << name;
+}
+
+TEST_F(QtOnlyTest, ScreenReadersHearCaptionsWithoutTheirMarkers) {
+  menu.Show();
+  for (const auto& [name, spoken] :
+       {std::pair{"CmdExit", "Exit"},
+        {"CmdInstructions", "Instructions on How to Solve Wordlooms"}}) {
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(Control<QPushButton>("FrmMain", name));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(QAccessible::Name), spoken);
+  }
+}
+
+}  // namespace

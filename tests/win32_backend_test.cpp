@@ -1,0 +1,205 @@
+// What only the Win32 backend does: forms laid out at the screen's resolution, EDIT controls kept
+// from holding half a character, modal forms that disable the other windows, and the Wine prefix
+// drawing the design's typeface with the metrics it was designed in.
+#include <gtest/gtest.h>
+
+#include "app/main_menu.h"
+#include "driver/win32_driver.h"
+#include "toolkit/form.h"
+#include "toolkit/win32/win32_text.h"
+
+namespace {
+
+using driver::Point;
+using driver::Rect;
+using driver::Size;
+
+toolkit::FormSpec SmallLayout() {
+  using toolkit::Kind;
+  toolkit::FormSpec form{.name = "FrmSmall", .caption = "Small", .width = 3000, .height = 1500};
+  form.controls = {
+      {.name = "txtBox",
+       .kind = Kind::TextBox,
+       .left = 150,
+       .top = 150,
+       .width = 255,
+       .height = 285,
+       .tabIndex = 0},
+      {.name = "lblText",
+       .kind = Kind::Label,
+       .left = 150,
+       .top = 750,
+       .width = 1500,
+       .height = 300,
+       .caption = "Text",
+       .font = toolkit::Font{"Times New Roman", 12}},
+  };
+  return form;
+}
+
+const toolkit::FormSpec& Small() {
+  static const toolkit::FormSpec layout = SmallLayout();
+  return layout;
+}
+
+class SmallForm : public toolkit::Form {
+ public:
+  explicit SmallForm(toolkit::Program& program) : Form(program, Small()) {}
+  void Form_Load() override {
+    Me().SetLeft(900);
+    Me().SetTop(450);
+  }
+};
+
+int FontHeight(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+  return font.lfHeight;
+}
+
+TEST(Win32Backend, FormsAreLaidOutAtTheScreensResolution) {
+  // Twips to pixels rounds to the nearest pixel; a control's right and bottom edges are rounded
+  // where they fall, so that neighbours stay neighbours.
+  struct Case {
+    int dpi;
+    Size client;
+    Rect box;
+    Rect label;
+    Point place;
+    int fontHeight;
+  };
+  const std::vector<Case> cases = {
+      {96, {200, 100}, {10, 10, 17, 19}, {10, 50, 100, 20}, {60, 30}, -16},
+      {120, {250, 125}, {13, 13, 21, 23}, {13, 63, 125, 25}, {75, 38}, -20},
+      {144, {300, 150}, {15, 15, 26, 29}, {15, 75, 150, 30}, {90, 45}, -24},
+      {192, {400, 200}, {20, 20, 34, 38}, {20, 100, 200, 40}, {120, 60}, -32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    driver::Win32Driver d(c.dpi);
+    toolkit::Program program(d.Backend());
+    SmallForm form(program);
+    form.Show();
+    EXPECT_EQ(d.ClientSize("FrmSmall"), c.client);
+    EXPECT_EQ(d.Geometry("FrmSmall", "txtBox"), c.box);
+    EXPECT_EQ(d.Geometry("FrmSmall", "lblText"), c.label);
+    EXPECT_EQ(d.FormPosition("FrmSmall"), c.place);
+    EXPECT_EQ(FontHeight(d.ControlHandle("FrmSmall", "lblText")), c.fontHeight);
+    EXPECT_EQ(d.FontOf("FrmSmall", "lblText").points, 12);
+    form.Unload();
+  }
+}
+
+TEST(Win32Backend, BoxesNeverHoldHalfACharacter) {
+  const wchar_t high = 0xD83D;  // the two halves of 😀
+  const wchar_t low = 0xDE00;
+  struct Case {
+    const char* what;
+    std::vector<wchar_t> typed;
+    std::wstring expected;
+  };
+  const std::vector<Case> cases = {
+      {"the first half alone waits for the second", {high}, L""},
+      {"both halves make the emoji", {high, low}, std::wstring{high, low}},
+      {"a first half followed by a letter is dropped", {high, L'x'}, L"x"},
+      {"a second half alone is dropped", {low}, L""},
+      {"a second half after a letter is dropped", {L'x', low}, L"x"},
+      {"two first halves, then a second", {high, high, low}, std::wstring{high, low}},
+  };
+  driver::Win32Driver d;
+  toolkit::Program program(d.Backend());
+  SmallForm form(program);
+  form.Show();
+  const HWND box = d.ControlHandle("FrmSmall", "txtBox");
+  for (const Case& c : cases) {
+    SetWindowTextW(box, L"");
+    for (wchar_t unit : c.typed) PostMessageW(box, WM_CHAR, unit, 1);
+    d.Settle();
+    EXPECT_EQ(toolkit::win32::WindowText(box), c.expected) << c.what;
+  }
+  // Text that reaches the control some other way is cut to its first character afterwards.
+  SetWindowTextW(box, L"");
+  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"QR"));
+  d.Settle();
+  EXPECT_EQ(toolkit::win32::WindowText(box), L"Q");
+  form.Unload();
+}
+
+TEST(Win32Backend, AModalFormDisablesTheOtherWindowsUntilItCloses) {
+  driver::Win32Driver d;
+  toolkit::Program program(d.Backend());
+  app::MainMenu menu(program);
+  menu.Show();
+  const HWND main = d.FormHandle("FrmMain");
+  struct Seen {
+    bool menuEnabled = true;
+    bool menuVisible = false;
+    bool formEnabled = false;
+  };
+  const auto during = [&](const char* button, const char* form, const char* close) {
+    Seen seen;
+    d.WhileModal([&] { d.Click("FrmMain", button); },
+                 [&] {
+                   seen = {IsWindowEnabled(main) != FALSE, IsWindowVisible(main) != FALSE,
+                           IsWindowEnabled(d.FormHandle(form)) != FALSE};
+                   d.Click(form, close);
+                 });
+    return seen;
+  };
+  const Seen board = during("CmdPuz03", "frmQuote", "CmdExit");
+  EXPECT_FALSE(board.menuEnabled);
+  EXPECT_TRUE(board.menuVisible);
+  EXPECT_TRUE(board.formEnabled);
+  EXPECT_TRUE(IsWindowEnabled(main));
+  EXPECT_EQ(GetActiveWindow(), main);  // the menu is in front again
+
+  const Seen instructions = during("CmdInstructions", "FrmInstructions", "cmdOK");
+  EXPECT_FALSE(instructions.menuEnabled);
+  EXPECT_FALSE(instructions.menuVisible);
+  EXPECT_TRUE(instructions.formEnabled);
+  EXPECT_TRUE(IsWindowEnabled(main));
+  EXPECT_TRUE(IsWindowVisible(main));
+
+  // A message box disables every window of the program while it waits, and gives them back.
+  static HWND watched = nullptr;
+  static int seenDisabled = -1;
+  watched = main;
+  seenDisabled = -1;
+  const HHOOK hook = SetWindowsHookExW(
+      WH_CBT,
+      [](int code, WPARAM window, LPARAM lParam) -> LRESULT {
+        wchar_t name[16] = {};
+        GetClassNameW(reinterpret_cast<HWND>(window), name, 16);
+        if (code == HCBT_ACTIVATE && lstrcmpW(name, L"#32770") == 0)
+          seenDisabled = IsWindowEnabled(watched) ? 0 : 1;
+        return CallNextHookEx(nullptr, code, window, lParam);
+      },
+      nullptr, GetCurrentThreadId());
+  const auto seen = d.AnswerMessageBox([&] { d.Click("FrmMain", "lblMe"); }, driver::Answer::Ok);
+  UnhookWindowsHookEx(hook);
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(seenDisabled, 1);
+  EXPECT_TRUE(IsWindowEnabled(main));
+  menu.Unload();
+}
+
+TEST(Win32Backend, TheDesignsTypefaceDrawsWithLiberationSerifsMetrics) {
+  // Without the prefix's replacement, Times New Roman falls back to a sans-serif face and the
+  // forms' captions no longer fit as designed.
+  const auto width = [](const wchar_t* face) {
+    const HDC dc = GetDC(nullptr);
+    const HFONT font =
+        CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, L"Wordloom #25 string instrument", 30, &size);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    return size.cx;
+  };
+  EXPECT_EQ(width(L"Times New Roman"), width(L"Liberation Serif"));
+  EXPECT_NE(width(L"Times New Roman"), width(L"Liberation Sans"));
+}
+
+}  // namespace

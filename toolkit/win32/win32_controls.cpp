@@ -1,0 +1,208 @@
+#include "win32_controls.h"
+
+#include "win32_text.h"
+
+namespace toolkit::win32 {
+namespace {
+
+bool IsHighSurrogate(wchar_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(wchar_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+void Show(HWND window, bool visible) {
+  ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Shown(HWND window) {
+  return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// A single-line border in the window-text colour, as the design's flat frames are drawn; the
+// system would draw it in the window-frame colour.
+bool PaintBorder(HWND window) {
+  if (!(GetWindowLongPtrW(window, GWL_STYLE) & WS_BORDER)) return false;
+  const HDC dc = GetWindowDC(window);
+  RECT outer;
+  GetWindowRect(window, &outer);
+  OffsetRect(&outer, -outer.left, -outer.top);
+  FrameRect(dc, &outer, GetSysColorBrush(COLOR_WINDOWTEXT));
+  ReleaseDC(window, dc);
+  return true;
+}
+
+WNDPROC staticProcedure = nullptr;
+
+LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCPAINT && PaintBorder(window)) return 0;
+  return CallWindowProcW(staticProcedure, window, message, wParam, lParam);
+}
+
+}  // namespace
+
+Win32Label::Win32Label(HWND window, const ControlSpec& spec) : window_(window) {
+  const auto original = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LabelProcedure)));
+  if (original != &LabelProcedure) staticProcedure = original;  // the STATIC class's, shared
+  SetCaption(spec.caption);
+}
+
+void Win32Label::SetCaption(std::string_view caption) {
+  if (caption == caption_ && !caption_.empty()) return;
+  caption_ = caption;
+  SetWindowTextW(window_, Wide(caption).c_str());
+}
+
+void Win32Label::SetVisible(bool visible) {
+  Show(window_, visible);
+}
+
+bool Win32Label::Visible() const {
+  return Shown(window_);
+}
+
+void Win32Label::SetBorderStyle(int style) {
+  // A single flat line inside the label's rectangle, so that neighbours overlapping by one pixel
+  // share it.
+  const LONG_PTR old = GetWindowLongPtrW(window_, GWL_STYLE);
+  const LONG_PTR wanted = style == 0 ? old & ~LONG_PTR(WS_BORDER) : old | WS_BORDER;
+  if (wanted == old) return;
+  SetWindowLongPtrW(window_, GWL_STYLE, wanted);
+  SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+int Win32Label::BorderStyle() const {
+  return (GetWindowLongPtrW(window_, GWL_STYLE) & WS_BORDER) != 0 ? 1 : 0;
+}
+
+void Win32Label::SetAccessibleDescription(std::string_view description) {
+  description_ = description;
+}
+
+Win32TextBox::Win32TextBox(HWND window, const ControlSpec& spec)
+    : window_(window), accessibleName_(spec.accessibleName) {
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  original_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+  SetText(spec.caption);
+}
+
+Win32TextBox::~Win32TextBox() {
+  if (!IsWindow(window_)) return;
+  SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+}
+
+void Win32TextBox::SetText(std::string_view text) {
+  // Set directly, text bypasses the typing rules: hold it to the same one character here.
+  SetWindowTextW(window_, FirstCharacter(Wide(text)).c_str());
+}
+
+std::string Win32TextBox::Text() const {
+  return Narrow(WindowText(window_));
+}
+
+void Win32TextBox::SetVisible(bool visible) {
+  Show(window_, visible);
+}
+
+bool Win32TextBox::Visible() const {
+  return Shown(window_);
+}
+
+void Win32TextBox::SetAccessibleName(std::string_view name) {
+  accessibleName_ = name;
+}
+
+void Win32TextBox::KeepOneCharacter() {
+  const std::wstring text = WindowText(window_);
+  if (CharacterCount(text) > 1) SetWindowTextW(window_, FirstCharacter(text).c_str());
+}
+
+LRESULT CALLBACK Win32TextBox::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* box = reinterpret_cast<Win32TextBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return box->Handle(message, wParam, lParam);
+}
+
+LRESULT Win32TextBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CHAR:
+    case WM_IME_CHAR:
+      if (!Typed(wchar_t(wParam))) return 0;
+      break;
+    case WM_PASTE:
+      Paste();
+      return 0;
+    case WM_NCPAINT:
+      if (PaintBorder(window_)) return 0;
+      break;
+    default:
+      break;
+  }
+  return CallWindowProcW(original_, window_, message, wParam, lParam);
+}
+
+bool Win32TextBox::Typed(wchar_t unit) {
+  if (unit < 0x20 || unit == 0x7F) return true;  // Backspace, Ctrl+V and the like: the control's
+  if (IsHighSurrogate(unit)) {
+    pendingHighSurrogate_ = unit;  // half a character: wait for the other half
+    return false;
+  }
+  if (IsLowSurrogate(unit)) {
+    if (pendingHighSurrogate_ != 0) {
+      const wchar_t pair[] = {pendingHighSurrogate_, unit};
+      pendingHighSurrogate_ = 0;
+      Insert({pair, 2});
+    }
+    return false;  // a lone low half is never shown
+  }
+  pendingHighSurrogate_ = 0;
+  const wchar_t single[] = {unit};
+  Insert({single, 1});
+  return false;
+}
+
+// Keeps the box at one character: a box that still holds its character refuses more; text that
+// replaces the whole content is cut to its first character, as a length-limited box would do.
+void Win32TextBox::Insert(std::wstring_view text) {
+  const std::wstring held = WindowText(window_);
+  DWORD start = 0;
+  DWORD end = 0;
+  CallWindowProcW(original_, window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                  reinterpret_cast<LPARAM>(&end));
+  start = std::min<DWORD>(start, DWORD(held.size()));
+  end = std::min<DWORD>(std::max(start, end), DWORD(held.size()));
+  const std::wstring result = held.substr(0, start) + std::wstring(text) + held.substr(end);
+  if (CharacterCount(result) <= 1) {
+    const std::wstring inserted(text);
+    CallWindowProcW(original_, window_, EM_REPLACESEL, TRUE,
+                    reinterpret_cast<LPARAM>(inserted.c_str()));
+    return;
+  }
+  if (!held.empty() && (result.starts_with(held) || result.ends_with(held))) return;
+  SetWindowTextW(window_, FirstCharacter(result).c_str());
+  CallWindowProcW(original_, window_, EM_SETSEL, WPARAM(-1), -1);
+  CallWindowProcW(original_, window_, EM_SETSEL, 0x7FFF, 0x7FFF);
+}
+
+void Win32TextBox::Paste() {
+  if (!OpenClipboard(window_)) return;
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = units;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  // A single-line box takes the first line of what is pasted.
+  text = text.substr(0, text.find_first_of(L"\r\n"));
+  if (!text.empty()) Insert(text);
+}
+
+}  // namespace toolkit::win32

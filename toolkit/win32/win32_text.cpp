@@ -1,0 +1,48 @@
+#include "win32_text.h"
+
+#include "toolkit/graphemes.h"
+
+namespace toolkit::win32 {
+namespace {
+
+// wchar_t is a UTF-16 unit on Windows.
+std::u16string_view Units(std::wstring_view text) {
+  static_assert(sizeof(wchar_t) == sizeof(char16_t));
+  return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+std::wstring Wide(std::string_view text) {
+  if (text.empty()) return {};
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+  std::wstring wide(std::size_t(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
+  return wide;
+}
+
+std::string Narrow(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string narrow(std::size_t(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), narrow.data(), size, nullptr,
+                      nullptr);
+  return narrow;
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+  return text;
+}
+
+std::wstring FirstCharacter(std::wstring_view text) {
+  return std::wstring(text.substr(0, FirstGrapheme(Units(text)).size()));
+}
+
+std::size_t CharacterCount(std::wstring_view text) {
+  return GraphemeCount(Units(text));
+}
+
+}  // namespace toolkit::win32
