@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "quotation_lines.h"
 #include "tools/author/entry_format.h"
 #include "tools/author/layout.h"
 #include "tools/author/letter_search.h"
@@ -20,22 +21,8 @@
 namespace wordloom_author {
 namespace {
 
-std::string ShippedLine(const catalogue::Puzzle& puzzle, int line) {
-  std::string text;
-  for (int column = 0; column < catalogue::kLineLength; ++column) {
-    const catalogue::QuoteCell& cell = puzzle.Cells[line * catalogue::kLineLength + column];
-    text += cell.Kind == catalogue::CellKind::Letter        ? cell.Letter
-            : cell.Kind == catalogue::CellKind::Punctuation ? cell.Mark
-                                                            : ' ';
-  }
-  return text;
-}
-
-std::string Trimmed(const std::string& line) {
-  const std::size_t first = line.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return line.substr(first, line.find_last_not_of(' ') - first + 1);
-}
+using testing_catalogue::GridLineText;
+using testing_catalogue::Trimmed;
 
 TEST(Layout, ReproducesEveryShippedQuotation) {
   // Where an entry breaks its lines by sense rather than by balance: the index of the first
@@ -49,7 +36,7 @@ TEST(Layout, ReproducesEveryShippedQuotation) {
     std::string saying;
     int lines = 0;
     for (int line = 0; line < kGridLines; ++line) {
-      shipped[line] = ShippedLine(puzzle, line);
+      shipped[line] = GridLineText(puzzle, line);
       const std::string words = Trimmed(shipped[line]);
       if (words.empty()) continue;
       saying += (saying.empty() ? "" : " ") + words;

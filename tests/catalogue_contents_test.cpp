@@ -15,9 +15,13 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/invariants.h"
+#include "quotation_lines.h"
 
 namespace catalogue {
 namespace {
+
+using testing_catalogue::GridLineText;
+using testing_catalogue::Trimmed;
 
 // The shape every entry was written to. A row is "-" when empty, "6" for one answer of six
 // letters, "5+2@7" for two answers, the second of two letters from column 7.
@@ -132,28 +136,11 @@ std::vector<Answer> AnswersOf(const ClueRow& row) {
   return answers;
 }
 
-std::string LineText(const Puzzle& puzzle, int line) {
-  std::string text;
-  for (int column = 0; column < kLineLength; ++column) {
-    const QuoteCell& cell = puzzle.Cells[line * kLineLength + column];
-    text += cell.Kind == CellKind::Letter        ? cell.Letter
-            : cell.Kind == CellKind::Punctuation ? cell.Mark
-                                                 : ' ';
-  }
-  return text;
-}
-
-std::string Trimmed(const std::string& line) {
-  const std::size_t first = line.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return line.substr(first, line.find_last_not_of(' ') - first + 1);
-}
-
 // The quotation as read: each line's words, the lines joined by one blank.
 std::string Quotation(const Puzzle& puzzle) {
   std::string text;
   for (int line = 0; line < kGridLines; ++line) {
-    const std::string words = Trimmed(LineText(puzzle, line));
+    const std::string words = Trimmed(GridLineText(puzzle, line));
     if (words.empty()) continue;
     text += (text.empty() ? "" : " ") + words;
   }
@@ -217,7 +204,8 @@ TEST(CatalogueContents, EveryEntryHasItsShape) {
     EXPECT_EQ(marks, commas + apostrophes + hyphens) << "only commas, apostrophes and hyphens";
 
     for (int line = 0; line < kGridLines; ++line)
-      EXPECT_EQ(Trimmed(LineText(*puzzle, line)).empty(), line >= shape.lines) << "line " << line;
+      EXPECT_EQ(Trimmed(GridLineText(*puzzle, line)).empty(), line >= shape.lines)
+          << "line " << line;
   }
 }
 
@@ -231,7 +219,7 @@ TEST(CatalogueContents, QuotationsAreLaidOutByTheConventions) {
     EXPECT_LE(puzzle.LetterCount, 50);
 
     for (int line = 0; line < shape.lines; ++line) {
-      const std::string text = LineText(puzzle, line);
+      const std::string text = GridLineText(puzzle, line);
       const std::size_t left = text.find_first_not_of(' ');
       const std::size_t right = kLineLength - 1 - text.find_last_not_of(' ');
       EXPECT_LE(std::max(left, right) - std::min(left, right), 1u) << "line " << line;
