@@ -129,14 +129,15 @@ class Walk {
     // Scheduled first: when this step opens a modal window, the walk goes on inside it.
     QTimer::singleShot(0, [this] { Step(); });
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    // A player cannot act between answering a box and the handler that asked going on.
-    if (!box && !boxAnswers_.empty() && boxAnswers_.back() != kUnanswered) return;
+    // A player cannot act between a modal window closing and the handler that opened it going on.
+    if (!opened_.empty() && !StillOpen(opened_.back().modal, box)) return;
     ++taken_;
 
     if (box) {
-      boxAnswers_.back() = Chance(50) ? QMessageBox::Ok : QMessageBox::Cancel;
-      lastAction_ = boxAnswers_.back() == QMessageBox::Ok ? "message box OK" : "message box Cancel";
-      if (QAbstractButton* button = box->button(QMessageBox::StandardButton(boxAnswers_.back())))
+      int& answer = opened_.back().answer;
+      answer = Chance(50) ? QMessageBox::Ok : QMessageBox::Cancel;
+      lastAction_ = answer == QMessageBox::Ok ? "message box OK" : "message box Cancel";
+      if (QAbstractButton* button = box->button(QMessageBox::StandardButton(answer)))
         button->click();
       else
         box->close();  // the credit box has OK alone
@@ -158,6 +159,30 @@ class Walk {
     BoardStep(mine);
   }
 
+  enum class Modal { Board, Instructions, MessageBox };
+
+  bool StillOpen(Modal modal, const QMessageBox* box) {
+    switch (modal) {
+      case Modal::Board:
+        return menu_.frmQuote().IsLoaded();
+      case Modal::Instructions:
+        return menu_.FrmInstructions().IsLoaded();
+      case Modal::MessageBox:
+        return box != nullptr;
+    }
+    return false;
+  }
+
+  // Runs `open`, which shows a modal window and returns when it closes; returns the answer given
+  // if the window was a message box.
+  int Open(Modal modal, const std::function<void()>& open) {
+    opened_.push_back({modal});
+    open();
+    const int answer = opened_.back().answer;
+    opened_.pop_back();
+    return answer;
+  }
+
   QWidget* Control(const char* form, const char* name) {
     return FindForm(form)->findChild<QWidget*>(name);
   }
@@ -167,18 +192,19 @@ class Walk {
     const int choice = Pick(20);
     if (choice == 0) {
       lastAction_ = "instructions opened";
-      QTest::mouseClick(Control("FrmMain", "CmdInstructions"), Qt::LeftButton);
+      Open(Modal::Instructions,
+           [&] { QTest::mouseClick(Control("FrmMain", "CmdInstructions"), Qt::LeftButton); });
     } else if (choice == 1) {
       lastAction_ = "credit line clicked";
-      boxAnswers_.push_back(kUnanswered);
-      QTest::mouseClick(Control("FrmMain", "lblMe"), Qt::LeftButton);
-      boxAnswers_.pop_back();
+      Open(Modal::MessageBox,
+           [&] { QTest::mouseClick(Control("FrmMain", "lblMe"), Qt::LeftButton); });
     } else {
       const int puzzle = 1 + Pick(25);
       lastAction_ = "puzzle button " + std::to_string(puzzle);
       const std::string name =
           "CmdPuz" + std::string(puzzle < 10 ? "0" : "") + std::to_string(puzzle);
-      QTest::mouseClick(Control("FrmMain", name.c_str()), Qt::LeftButton);
+      Open(Modal::Board,
+           [&] { QTest::mouseClick(Control("FrmMain", name.c_str()), Qt::LeftButton); });
     }
   }
 
@@ -270,11 +296,8 @@ class Walk {
       return Expect::Revealed;
     } else if (choice < 83) {
       lastAction_ = "Start Over";
-      boxAnswers_.push_back(kUnanswered);
-      Click("cmdStartOver");
-      const bool ok = boxAnswers_.back() == QMessageBox::Ok;
-      boxAnswers_.pop_back();
-      return ok ? Expect::SetUp : Expect::Unchanged;
+      const int answer = Open(Modal::MessageBox, [&] { Click("cmdStartOver"); });
+      return answer == QMessageBox::Ok ? Expect::SetUp : Expect::Unchanged;
     } else if (choice < 95) {
       lastAction_ = "Next";
       const int before = menu_.PuzzleNum;
@@ -369,9 +392,13 @@ class Walk {
   std::uint64_t taken_ = 0;
   std::uint64_t serial_ = 0;
   bool failed_ = false;
-  // The answers given to the open message boxes, innermost last.
-  static constexpr int kUnanswered = -1;
-  std::vector<int> boxAnswers_;
+  // The modal windows opened by steps that have not yet gone on, innermost last, with the answer
+  // given to a message box.
+  struct Opened {
+    Modal modal;
+    int answer = -1;
+  };
+  std::vector<Opened> opened_;
   std::string lastAction_ = "start";
   BoardControls board_;
   QStringList shadow_;
