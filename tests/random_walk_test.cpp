@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBoundaryFinder>
@@ -64,7 +65,9 @@ const QStringList kPasted = {"ABC",
 
 // The board's controls, found once for each board window.
 struct BoardControls {
-  QWidget* window = nullptr;
+  // Tracked, not just remembered: a new board may be built where a deleted one was, and its
+  // controls must then be found afresh.
+  QPointer<QWidget> window;
   std::array<std::array<QLineEdit*, 9>, 7> boxes{};
   std::array<std::array<QLabel*, 9>, 7> boxNumbers{};
   std::array<QLabel*, 63> letters{};
