@@ -61,34 +61,26 @@ void PaintPicture(HDC dc, HWND window, const Control& control) {
 void Win32Window::RegisterClasses() {
   static const bool registered = [] {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW form{};
-    form.cbSize = sizeof(form);
-    form.lpfnWndProc = &FormProcedure;
-    form.hInstance = instance;
-    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    const auto classOf = [instance](const wchar_t* name, WNDPROC procedure) {
+      WNDCLASSEXW windowClass{};
+      windowClass.cbSize = sizeof(windowClass);
+      windowClass.lpfnWndProc = procedure;
+      windowClass.hInstance = instance;
+      windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+      windowClass.lpszClassName = name;
+      return windowClass;
+    };
+    WNDCLASSEXW form = classOf(kFormClass, &FormProcedure);
     // The program's icon when it links one in as resource 1, the system's otherwise.
     form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     if (!form.hIcon) form.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     form.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                                  GetSystemMetrics(SM_CXSMICON),
                                                  GetSystemMetrics(SM_CYSMICON), 0));
-    form.lpszClassName = kFormClass;
     RegisterClassExW(&form);
-
-    WNDCLASSEXW panel{};
-    panel.cbSize = sizeof(panel);
-    panel.lpfnWndProc = &PanelProcedure;
-    panel.hInstance = instance;
-    panel.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    panel.lpszClassName = kPanelClass;
+    const WNDCLASSEXW panel = classOf(kPanelClass, &PanelProcedure);
     RegisterClassExW(&panel);
-
-    WNDCLASSEXW picture{};
-    picture.cbSize = sizeof(picture);
-    picture.lpfnWndProc = &PictureProcedure;
-    picture.hInstance = instance;
-    picture.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    picture.lpszClassName = kPictureClass;
+    const WNDCLASSEXW picture = classOf(kPictureClass, &PictureProcedure);
     RegisterClassExW(&picture);
     return true;
   }();
