@@ -8,7 +8,7 @@ Instructions::Instructions(toolkit::Program& program, toolkit::Form& menu)
     : Form(program, InstructionsLayout()), menu_(menu) {}
 
 void Instructions::Bind() {
-  Me().OnClick("cmdOK", [this] { cmdOK_Click(); });
+  OnClick("cmdOK", [this] { cmdOK_Click(); });
 }
 
 void Instructions::Form_Load() {

@@ -11,10 +11,10 @@ MainMenu::MainMenu(toolkit::Program& program)
 
 void MainMenu::Bind() {
   for (int puzzle = 1; puzzle <= kPuzzleButtons; ++puzzle)
-    Me().OnClick(PuzzleButtonName(puzzle), [this, puzzle] { CmdPuz_Click(puzzle); });
-  Me().OnClick("CmdInstructions", [this] { CmdInstructions_Click(); });
-  Me().OnClick("lblMe", [this] { lblMe_Click(); });
-  Me().OnClick("CmdExit", [this] { CmdExit_Click(); });
+    OnClick(PuzzleButtonName(puzzle), [this, puzzle] { CmdPuz_Click(puzzle); });
+  OnClick("CmdInstructions", [this] { CmdInstructions_Click(); });
+  OnClick("lblMe", [this] { lblMe_Click(); });
+  OnClick("CmdExit", [this] { CmdExit_Click(); });
 }
 
 void MainMenu::Form_Load() {
@@ -35,7 +35,7 @@ void MainMenu::CmdInstructions_Click() {
 }
 
 void MainMenu::lblMe_Click() {
-  program().backend().MsgBox(kContactAddress, "Velmora's Wordlooms", toolkit::kMsgBoxOkOnly);
+  MsgBox(kContactAddress, "Velmora's Wordlooms", toolkit::MsgBoxStyle::OkOnly);
 }
 
 void MainMenu::CmdExit_Click() {

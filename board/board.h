@@ -1,10 +1,12 @@
-// The board form, frmQuote: a wordloom being solved.
+// The board form, frmQuote: a wordloom being solved. Its rules live in the board model; the form
+// feeds the player's edits into it and shows what it holds.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
-#include "catalogue/puzzle.h"
+#include "board_model.h"
 #include "toolkit/form.h"
 
 namespace board {
@@ -21,42 +23,29 @@ class Board final : public toolkit::Form {
   void CmdNext_Click();
   void CmdExit_Click();
 
+  // The loaded board's model; only while loaded.
+  const BoardModel& Model() const { return *model_; }
+
  private:
   void Bind() override;
   void Form_Load() override;
 
-  // What the set-up shows and frames, decided before any of it is applied.
-  struct Shown {
-    std::array<bool, catalogue::kRowCount> clues{};
-    std::array<std::array<bool, catalogue::kMaxColumns>, catalogue::kRowCount> boxes{};
-    std::array<bool, catalogue::kCellCount> framedSquares{};
-  };
-
-  void ResetBoard();
   void SetUpPuzzle();
-  void SetUpClues(const catalogue::Puzzle& puzzle, Shown& shown);
-  void SetUpQuoteGrid(Shown& shown);
-  void ApplyShown(const Shown& shown);
-
-  toolkit::TextBox& Box(int row, int column) { return *boxes_[row - 1][column - 1]; }
-  toolkit::TextBox& Box(catalogue::BoxPosition at) { return Box(at.row, at.column); }
-  toolkit::Label& BoxNumber(int row, int column) { return *boxNumbers_[row - 1][column - 1]; }
-  toolkit::Label& Clue(int row) { return *clues_[row - 1]; }
-  toolkit::Label& Letter(int square) { return *letters_[square - 1]; }
-  toolkit::Label& SquareNumber(int square) { return *squareNumbers_[square - 1]; }
-
-  template <typename Action>
-  void ForEachBoxPosition(Action action) {
-    for (int row = 1; row <= catalogue::kRowCount; ++row)
-      for (int column = 1; column <= catalogue::RowCapacity(row); ++column) action(row, column);
-  }
+  // A box's text changed: the edit goes into the model if the board takes input, and the box
+  // shows what the model holds, so that an edit refused is undone.
+  void BoxChanged(int row, int column);
+  // Brings the controls to what the model holds, touching only those that differ.
+  void ShowModel();
+  void ShowBox(int row, int column, const BoxState& box);
 
   std::int16_t& PuzzleNum;
+  std::optional<BoardModel> model_;  // one for each load
+  BoardState shown_;                 // what the controls show
+  bool showing_ = false;
+
   // The control arrays of the loaded form, bound afresh at every load.
-  using RowOf = std::array<toolkit::TextBox*, catalogue::kMaxColumns>;
-  std::array<RowOf, catalogue::kRowCount> boxes_{};
-  std::array<std::array<toolkit::Label*, catalogue::kMaxColumns>, catalogue::kRowCount>
-      boxNumbers_{};
+  ByBoxPosition<toolkit::TextBox*> boxes_{};
+  ByBoxPosition<toolkit::Label*> boxNumbers_{};
   std::array<toolkit::Label*, catalogue::kRowCount> clues_{};
   std::array<toolkit::Label*, catalogue::kCellCount> letters_{};
   std::array<toolkit::Label*, catalogue::kCellCount> squareNumbers_{};

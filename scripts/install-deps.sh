@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libgtest-dev googletest
   fonts-liberation
   xvfb xauth xdotool imagemagick
-  scowl wamerican
+  scowl wamerican unicode-data
   desktop-file-utils appstream dpkg-dev
 )
 exec "$(dirname "$0")/apt-install-missing.sh" --no-recommends "${packages[@]}"

@@ -508,6 +508,37 @@ TEST_F(BoardTest, StartOverAsksAndOnlyOkErases) {
   ExpectStartState(Current());
 }
 
+// A screen reader's actions reach a control whatever window is in front. Behind the board's own
+// Start Over box they do nothing, and the answer then acts on the board as it was.
+TEST_F(BoardTest, WhileStartOverAsksNoActionReachesTheBoard) {
+  struct Case {
+    int puzzle;
+    const char* control;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1, "CmdExit"}, {25, "CmdNext"}, {3, "CmdNext"}, {1, "CmdAnswer"}, {1, "ImgQmark"}}) {
+    SCOPED_TRACE(c.control);
+    Open(c.puzzle);
+    Type(Box(Current().BoxOf(1)), "Q");
+    d.AnswerMessageBox([&] { Click("cmdStartOver"); }, Answer::Ok,
+                       [&] { d.Activate(kBoard, c.control); });
+    ASSERT_TRUE(board.IsLoaded());
+    EXPECT_EQ(puzzleNum, c.puzzle);
+    ExpectStartState(Current());
+    board.Unload();
+    d.Settle();
+  }
+
+  // An edit that reaches a box behind the box is undone.
+  Open(1);
+  Type(Box(1, 1), "Q");
+  d.AnswerMessageBox([&] { Click("cmdStartOver"); }, Answer::Cancel,
+                     [&] { d.SetBoxText(kBoard, Box(1, 1), "Z"); });
+  EXPECT_EQ(Shown(Box(1, 1)), "Q");
+  Click("cmdUpdate");
+  EXPECT_EQ(Shown(Letter(15)), "Q");
+}
+
 TEST_F(BoardTest, NextMovesOnAndAfterTheLastPuzzleCloses) {
   Open(1);
   d.MoveForm(kBoard, {40, 40});

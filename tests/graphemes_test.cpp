@@ -3,11 +3,85 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-TEST(Graphemes, FirstCharacterAndCount) {
+void AppendUtf16(std::u16string& text, char32_t c) {
+  if (c < 0x10000) {
+    text += char16_t(c);
+  } else {
+    text += char16_t(0xD800 + ((c - 0x10000) >> 10));
+    text += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+  }
+}
+
+void AppendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += char(c);
+  } else if (c < 0x800) {
+    text += {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
+  } else if (c < 0x10000) {
+    text += {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
+  } else {
+    text += {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)),
+             char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
+  }
+}
+
+// Where the segmenter ends each character of `text`, in the text's own units.
+template <typename Text>
+std::vector<std::size_t> Boundaries(Text text) {
+  std::vector<std::size_t> ends;
+  for (std::size_t at = 0; at < text.size();) {
+    at += toolkit::FirstGrapheme(text.substr(at)).size();
+    ends.push_back(at);
+  }
+  return ends;
+}
+
+// Every line of Unicode's own test of grapheme cluster boundaries, in UTF-16 and in UTF-8.
+TEST(Graphemes, UnicodesBoundaryTestPassesLineByLine) {
+  std::ifstream file(WORDLOOMS_UNICODE_DATA "/auxiliary/GraphemeBreakTest.txt");
+  ASSERT_TRUE(file) << "Debian's unicode-data package is missing";
+  int lines = 0;
+  int failures = 0;
+  for (std::string line; std::getline(file, line);) {
+    line = line.substr(0, line.find('#'));
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    ++lines;
+    std::u16string utf16;
+    std::string utf8;
+    std::vector<std::size_t> ends16;
+    std::vector<std::size_t> ends8;
+    std::istringstream tokens(line);
+    for (std::string token; tokens >> token;) {
+      if (token == "\xC3\xB7") {  // ÷, a boundary
+        if (!utf16.empty()) {
+          ends16.push_back(utf16.size());
+          ends8.push_back(utf8.size());
+        }
+      } else if (token != "\xC3\x97") {  // ×, no boundary
+        const auto c = char32_t(std::stoul(token, nullptr, 16));
+        AppendUtf16(utf16, c);
+        AppendUtf8(utf8, c);
+      }
+    }
+    const bool passes = Boundaries(std::u16string_view(utf16)) == ends16 &&
+                        Boundaries(std::string_view(utf8)) == ends8 &&
+                        toolkit::GraphemeCount(std::u16string_view(utf16)) == ends16.size() &&
+                        toolkit::GraphemeCount(std::string_view(utf8)) == ends8.size();
+    if (!passes && ++failures <= 10) ADD_FAILURE() << "line: " << line;
+  }
+  EXPECT_EQ(failures, 0) << "of " << lines << " lines";
+  EXPECT_GT(lines, 600);
+}
+
+// What the player's boxes meet beyond Unicode's table: halves of characters and broken UTF-8.
+TEST(Graphemes, BrokenTextCountsOneCharacterPerBrokenUnit) {
   struct Case {
     const char* what;
     std::u16string text;
@@ -16,31 +90,19 @@ TEST(Graphemes, FirstCharacterAndCount) {
   };
   const std::vector<Case> cases = {
       {"empty", u"", u"", 0},
-      {"letters", u"AB", u"A", 2},
-      {"emoji", u"\U0001F600z", u"\U0001F600", 2},
-      {"combining accent", u"e\u0301z", u"e\u0301", 2},
-      {"two accents", u"a\u0308\u0301", u"a\u0308\u0301", 1},
-      {"emoji with skin tone", u"\U0001F44D\U0001F3FDabc", u"\U0001F44D\U0001F3FD", 4},
-      {"family joined by zero-width joiners", u"\U0001F468\u200D\U0001F469\u200D\U0001F467!",
-       u"\U0001F468\u200D\U0001F469\u200D\U0001F467", 2},
-      {"heart with variation selector", u"\u2764\uFE0Fx", u"\u2764\uFE0F", 2},
-      {"flags pair up", u"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", u"\U0001F1EB\U0001F1F7", 2},
-      {"a joiner binds pictographs only", u"a\u200D\U0001F600", u"a\u200D", 2},
-      {"Hangul jamo", u"\u1100\u1161\u11A8\u1100", u"\u1100\u1161\u11A8", 2},
-      {"precomposed Hangul and a trailing jamo", u"\uAC00\u11A8", u"\uAC00\u11A8", 1},
-      {"Devanagari vowel sign", u"\u0915\u093F\u0915", u"\u0915\u093F", 2},
-      {"Hebrew point", u"\u05D0\u05B8\u05D1", u"\u05D0\u05B8", 2},
       {"lone high surrogate", std::u16string{char16_t(0xD83D), u'x'},
        std::u16string{char16_t(0xD83D)}, 2},
       {"lone low surrogate", std::u16string{char16_t(0xDE00), u'x'},
        std::u16string{char16_t(0xDE00)}, 2},
-      {"carriage return and line feed", u"\r\nx", u"\r\n", 2},
-      {"a mark after a control character stands alone", u"\t\u0301", u"\t", 2},
+      {"emoji with skin tone", u"\U0001F44D\U0001F3FDabc", u"\U0001F44D\U0001F3FD", 4},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(toolkit::FirstGrapheme(c.text), c.first) << c.what;
-    EXPECT_EQ(toolkit::GraphemeCount(c.text), c.count) << c.what;
+    EXPECT_EQ(toolkit::FirstGrapheme(std::u16string_view(c.text)), c.first) << c.what;
+    EXPECT_EQ(toolkit::GraphemeCount(std::u16string_view(c.text)), c.count) << c.what;
   }
+  EXPECT_EQ(toolkit::FirstGrapheme(std::string_view("\xE2\x82z")), "\xE2");  // cut short
+  EXPECT_EQ(toolkit::GraphemeCount(std::string_view("\xFF\xFE")), 2u);
+  EXPECT_EQ(toolkit::FirstGrapheme(std::string_view("e\xCC\x81z")), "e\xCC\x81");
 }
 
 }  // namespace

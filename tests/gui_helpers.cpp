@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -39,7 +40,7 @@ void FlushDeletedWindows() {
 
 namespace {
 
-SeenMessageBox Answer(const std::function<void()>& open,
+SeenMessageBox Answer(const std::function<void()>& open, const std::function<void()>& whileUp,
                       const std::function<void(QMessageBox&)>& answer) {
   SeenMessageBox seen;
   QTimer poll;
@@ -50,7 +51,9 @@ SeenMessageBox Answer(const std::function<void()>& open,
     poll.stop();
     seen = {true,        box->windowTitle(),     box->text(),
             box->icon(), box->standardButtons(), box->standardButton(box->defaultButton())};
-    answer(*box);
+    const QPointer<QMessageBox> waiting = box;
+    whileUp();
+    if (waiting) answer(*waiting);
   });
   poll.start();
   open();
@@ -61,8 +64,9 @@ SeenMessageBox Answer(const std::function<void()>& open,
 }  // namespace
 
 SeenMessageBox AnswerMessageBox(const std::function<void()>& open,
-                                QMessageBox::StandardButton button) {
-  return Answer(open, [button](QMessageBox& box) {
+                                QMessageBox::StandardButton button,
+                                const std::function<void()>& whileUp) {
+  return Answer(open, whileUp, [button](QMessageBox& box) {
     if (QAbstractButton* pressed = box.button(button))
       pressed->click();
     else
@@ -70,8 +74,9 @@ SeenMessageBox AnswerMessageBox(const std::function<void()>& open,
   });
 }
 
-SeenMessageBox AnswerMessageBoxWithKey(const std::function<void()>& open, int key) {
-  return Answer(open, [key](QMessageBox& box) { QTest::keyClick(&box, Qt::Key(key)); });
+SeenMessageBox AnswerMessageBoxWithKey(const std::function<void()>& open, int key,
+                                       const std::function<void()>& whileUp) {
+  return Answer(open, whileUp, [key](QMessageBox& box) { QTest::keyClick(&box, Qt::Key(key)); });
 }
 
 void WhileModal(const std::function<void()>& open, const std::function<void()>& inside) {

@@ -40,9 +40,12 @@ struct SeenMessageBox {
 
 // Runs `open`, which shows a message box, answers the box by clicking `button` (NoButton: its
 // close control) or pressing `key`, and returns what the box showed.
-SeenMessageBox AnswerMessageBox(const std::function<void()>& open,
-                                QMessageBox::StandardButton button);
-SeenMessageBox AnswerMessageBoxWithKey(const std::function<void()>& open, int key);
+// `whileUp` runs while the box waits, before it is answered.
+SeenMessageBox AnswerMessageBox(
+    const std::function<void()>& open, QMessageBox::StandardButton button,
+    const std::function<void()>& whileUp = [] {});
+SeenMessageBox AnswerMessageBoxWithKey(
+    const std::function<void()>& open, int key, const std::function<void()>& whileUp = [] {});
 
 // Runs `open`, which shows a modal form and returns only when it closes; `inside` runs while the
 // form is up. Whatever `inside` leaves open is closed afterwards, so a failed check never hangs.

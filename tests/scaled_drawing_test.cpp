@@ -54,7 +54,7 @@ TEST(ScaledDrawing, BoxAndSquareFramesAreOneLineOfEqualWidthOnEverySide) {
                                                         .width = 300,
                                                         .height = 300}}};
   const auto window = backend.MakeWindow(spec, [] {});
-  window->LabelNamed("lblSquare").SetBorderStyle(1);
+  window->LabelNamed("lblSquare").SetBorderStyle(toolkit::BorderStyle::FixedSingle);
   window->Show();
 
   for (const char* name : {"txtBox", "lblSquare"}) {

@@ -137,15 +137,16 @@ TEST_F(ToolkitTest, CaptionsHideAccessKeyMarkers) {
 TEST_F(ToolkitTest, LabelBorderIsOneFlatLine) {
   form.Show();
   toolkit::Label& label = form.Me().LabelNamed("lblPlain");
-  EXPECT_EQ(label.BorderStyle(), 0);
+  // The style's values are the original toolkit's numbers: 0 none, 1 a single line.
+  EXPECT_EQ(label.BorderStyle(), toolkit::BorderStyle{0});
   EXPECT_EQ(d.BorderOf(kForm, "lblPlain"), driver::Border::None);
-  label.SetBorderStyle(1);
+  label.SetBorderStyle(toolkit::BorderStyle{1});
   EXPECT_EQ(d.BorderOf(kForm, "lblPlain"), driver::Border::FlatLine);
-  EXPECT_EQ(label.BorderStyle(), 1);
+  EXPECT_EQ(label.BorderStyle(), toolkit::BorderStyle::FixedSingle);
   EXPECT_EQ(d.Geometry(kForm, "lblPlain"), (driver::Rect{10, 50, 100, 20}));  // inside, not around
-  label.SetBorderStyle(0);
+  label.SetBorderStyle(toolkit::BorderStyle::None);
   EXPECT_EQ(d.BorderOf(kForm, "lblPlain"), driver::Border::None);
-  EXPECT_EQ(label.BorderStyle(), 0);
+  EXPECT_EQ(label.BorderStyle(), toolkit::BorderStyle::None);
 }
 
 TEST_F(ToolkitTest, BoxHoldsOneCharacterAsThePlayerSeesIt) {
@@ -168,9 +169,11 @@ TEST_F(ToolkitTest, BoxHoldsOneCharacterAsThePlayerSeesIt) {
     };
   };
   const Action selectAll = [](driver::Driver& d) { d.SelectAll(kForm, "txtOne"); };
-  const Action backspace = [](driver::Driver& d) {
-    d.PressKey(kForm, "txtOne", driver::Key::Backspace);
+  const auto press = [](driver::Key key) -> Action {
+    return [key](driver::Driver& d) { d.PressKey(kForm, "txtOne", key); };
   };
+  const Action backspace = press(driver::Key::Backspace);
+  const Action cursorFirst = [](driver::Driver& d) { d.Select(kForm, "txtOne", 0, 0); };
   struct Case {
     const char* what;
     Action act;
@@ -192,7 +195,17 @@ TEST_F(ToolkitTest, BoxHoldsOneCharacterAsThePlayerSeesIt) {
        then(then(type("Q"), selectAll), paste("RS")), "R"},
       {"a letter typed over the selected one replaces it",
        then(then(type("Q"), selectAll), type("w")), "w"},
+      {"a paste over the selected letter it ends with takes its first",
+       then(then(type("E"), selectAll), paste("THE")), "T"},
+      {"a paste over the selected letter it starts with",
+       then(then(type("T"), selectAll), paste("TEA")), "T"},
       {"Backspace empties the box", then(type("Q"), backspace), ""},
+      {"Ctrl+Backspace empties the box", then(type("Q"), press(driver::Key::CtrlBackspace)), ""},
+      {"Ctrl+Backspace in an empty box puts nothing in it",
+       then(press(driver::Key::CtrlBackspace), type("Z")), "Z"},
+      {"Delete before the letter empties the box",
+       then(then(type("Q"), cursorFirst), press(driver::Key::Delete)), ""},
+      {"Delete after the letter leaves it", then(type("Q"), press(driver::Key::Delete)), "Q"},
   };
   form.Show();
   for (const Case& c : cases) {
@@ -328,9 +341,11 @@ TEST_F(ToolkitTest, MessageBoxStylesAndResults) {
       {65, Answer::CloseControl, 2, BoxIcon::Information, okCancel},
   };
   for (const Case& c : cases) {
+    // The styles and answers are valued as the original toolkit numbered them.
     int result = 0;
     const auto seen = d.AnswerMessageBox(
-        [&] { result = d.Backend().MsgBox("Body", "Title", c.style); }, c.answer);
+        [&] { result = int(d.Backend().MsgBox("Body", "Title", toolkit::MsgBoxStyle(c.style))); },
+        c.answer);
     SCOPED_TRACE(testing::Message() << "style " << c.style << ", answer " << int(c.answer));
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(result, c.expected);

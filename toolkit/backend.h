@@ -10,12 +10,12 @@
 
 namespace toolkit {
 
-// Message box styles and results, as the callers know them.
-inline constexpr int kMsgBoxOkOnly = 0;
-inline constexpr int kMsgBoxOkCancel = 1;
-inline constexpr int kMsgBoxInformation = 64;
-inline constexpr int kMsgBoxOk = 1;
-inline constexpr int kMsgBoxCancel = 2;
+// The message boxes the game shows, valued as the forms' original toolkit numbered them.
+enum class MsgBoxStyle {
+  OkOnly = 0,                // OK alone, no icon
+  OkCancelInformation = 65,  // OK (the default) and Cancel, with the information icon
+};
+enum class MsgBoxResult { Ok = 1, Cancel = 2 };
 
 class Backend {
  public:
@@ -25,8 +25,8 @@ class Backend {
   // the title bar's close control; the window itself stays until it is destroyed.
   virtual std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
                                              std::function<void()> closeControl) = 0;
-  // A modal message box; returns kMsgBoxOk or kMsgBoxCancel (Escape and closing the box too).
-  virtual int MsgBox(std::string_view text, std::string_view title, int style) = 0;
+  // A modal message box: Cancel, Escape and closing the box answer Cancel.
+  virtual MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style) = 0;
   // Handles events until Quit.
   virtual int Run() = 0;
   virtual void Quit() = 0;

@@ -8,5 +8,7 @@ namespace toolkit {
 
 // The caption as it is shown and read out, without its access-key marker.
 std::string ShownCaption(std::string_view caption);
+// The letter that the caption marks as its access key, in lower case; 0 for none.
+char AccessKeyOf(std::string_view caption);
 
 }  // namespace toolkit

@@ -4,7 +4,10 @@ namespace toolkit {
 
 void Form::Load() {
   if (IsLoaded()) return;
-  window_ = program_.backend().MakeWindow(layout_, [this] { CloseControl(); });
+  window_ = program_.backend().MakeWindow(layout_, [this] {
+    if (TakesInput()) CloseControl();
+  });
+  ++loads_;
   program_.FormLoaded();
   Bind();
   Form_Load();
@@ -23,12 +26,26 @@ void Form::Show() {
 
 void Form::ShowModal() {
   Load();
+  program_.ModalShown(*this);
   // The window may be unloaded before this returns; touch nothing of it afterwards.
   window_->ShowModal();
+  program_.ModalClosed(*this);
 }
 
 void Form::Hide() {
   if (IsLoaded()) window_->Hide();
+}
+
+void Form::OnClick(std::string_view control, std::function<void()> handler) {
+  Me().OnClick(control, [this, handler = std::move(handler)] {
+    if (TakesInput()) handler();
+  });
+}
+
+MsgBoxResult Form::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style) {
+  const int load = loads_;
+  const MsgBoxResult answer = program_.MsgBox(text, title, style);
+  return IsLoaded() && loads_ == load ? answer : MsgBoxResult::Cancel;
 }
 
 }  // namespace toolkit

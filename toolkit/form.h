@@ -2,7 +2,9 @@
 // which the next use loads it afresh. Game forms derive from it and add their handlers.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "controls.h"
 #include "form_spec.h"
@@ -24,6 +26,8 @@ class Form {
   void ShowModal();
   void Hide();
   bool IsLoaded() const { return window_ != nullptr; }
+  // Whether the loaded form's controls take input now (see Program::TakesInput).
+  bool TakesInput() const { return IsLoaded() && program_.TakesInput(*this); }
 
   // The loaded form's window; only while loaded.
   Window& Me() { return *window_; }
@@ -36,10 +40,18 @@ class Form {
   // The title bar's close control; it unloads the form unless a form says otherwise.
   virtual void CloseControl() { Unload(); }
 
+  // Runs `handler` when the named control is clicked and the form takes input: a click that
+  // reaches a control behind a modal window or a message box, by whatever channel, does nothing.
+  void OnClick(std::string_view control, std::function<void()> handler);
+  // A modal message box. A form that was unloaded while the box waited gets Cancel, so that the
+  // handler that asked goes no further on a form that is gone.
+  MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style);
+
  private:
   Program& program_;
   const FormSpec& layout_;
   std::unique_ptr<Window> window_;
+  int loads_ = 0;  // tells a form loaded afresh from the one a waiting handler began on
 };
 
 }  // namespace toolkit

@@ -2,119 +2,116 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <iterator>
-#include <span>
 
 namespace toolkit {
 namespace {
 
+enum class Break {
+  Other,
+  CR,
+  LF,
+  Control,
+  Extend,
+  ZWJ,
+  RegionalIndicator,
+  Prepend,
+  SpacingMark,
+  L,
+  V,
+  T,
+  LV,
+  LVT,
+  ExtendedPictographic,
+};
+
 struct Range {
   char32_t first;
   char32_t last;
+  Break value;
 };
 
-// Characters that join the one before them: nonspacing, enclosing and spacing marks of the
-// common scripts, joiners, variation selectors, emoji modifiers and tags.
-constexpr auto kJoining = std::to_array<Range>({
-    {0x0300, 0x036F},   {0x0483, 0x0489},   {0x0591, 0x05BD},   {0x05BF, 0x05BF},
-    {0x05C1, 0x05C2},   {0x05C4, 0x05C5},   {0x05C7, 0x05C7},   {0x0610, 0x061A},
-    {0x064B, 0x065F},   {0x0670, 0x0670},   {0x06D6, 0x06DC},   {0x06DF, 0x06E4},
-    {0x06E7, 0x06E8},   {0x06EA, 0x06ED},   {0x0711, 0x0711},   {0x0730, 0x074A},
-    {0x07A6, 0x07B0},   {0x07EB, 0x07F3},   {0x07FD, 0x07FD},   {0x0816, 0x082D},
-    {0x0859, 0x085B},   {0x0898, 0x089F},   {0x08CA, 0x08E1},   {0x08E3, 0x0903},
-    {0x093A, 0x093C},   {0x093E, 0x094F},   {0x0951, 0x0957},   {0x0962, 0x0963},
-    {0x0981, 0x0983},   {0x09BC, 0x09BC},   {0x09BE, 0x09CD},   {0x09D7, 0x09D7},
-    {0x09E2, 0x09E3},   {0x09FE, 0x09FE},   {0x0A01, 0x0A03},   {0x0A3C, 0x0A51},
-    {0x0A70, 0x0A71},   {0x0A75, 0x0A75},   {0x0A81, 0x0A83},   {0x0ABC, 0x0ABC},
-    {0x0ABE, 0x0ACD},   {0x0AE2, 0x0AE3},   {0x0AFA, 0x0AFF},   {0x0B01, 0x0B03},
-    {0x0B3C, 0x0B3C},   {0x0B3E, 0x0B57},   {0x0B62, 0x0B63},   {0x0B82, 0x0B82},
-    {0x0BBE, 0x0BCD},   {0x0BD7, 0x0BD7},   {0x0C00, 0x0C04},   {0x0C3C, 0x0C3C},
-    {0x0C3E, 0x0C56},   {0x0C62, 0x0C63},   {0x0C81, 0x0C83},   {0x0CBC, 0x0CBC},
-    {0x0CBE, 0x0CD6},   {0x0CE2, 0x0CE3},   {0x0D00, 0x0D03},   {0x0D3B, 0x0D3C},
-    {0x0D3E, 0x0D4D},   {0x0D57, 0x0D57},   {0x0D62, 0x0D63},   {0x0D81, 0x0D83},
-    {0x0DCA, 0x0DDF},   {0x0DF2, 0x0DF3},   {0x0E31, 0x0E31},   {0x0E33, 0x0E3A},
-    {0x0E47, 0x0E4E},   {0x0EB1, 0x0EB1},   {0x0EB3, 0x0EBC},   {0x0EC8, 0x0ECE},
-    {0x0F18, 0x0F19},   {0x0F35, 0x0F35},   {0x0F37, 0x0F37},   {0x0F39, 0x0F39},
-    {0x0F3E, 0x0F3F},   {0x0F71, 0x0F84},   {0x0F86, 0x0F87},   {0x0F8D, 0x0FBC},
-    {0x0FC6, 0x0FC6},   {0x102B, 0x103E},   {0x1056, 0x1059},   {0x105E, 0x1060},
-    {0x1071, 0x1074},   {0x1082, 0x108D},   {0x109D, 0x109D},   {0x135D, 0x135F},
-    {0x1712, 0x1715},   {0x1732, 0x1734},   {0x1752, 0x1753},   {0x1772, 0x1773},
-    {0x17B4, 0x17D3},   {0x17DD, 0x17DD},   {0x180B, 0x180F},   {0x1885, 0x1886},
-    {0x18A9, 0x18A9},   {0x1920, 0x193B},   {0x1A17, 0x1A1B},   {0x1A55, 0x1A7F},
-    {0x1AB0, 0x1ACE},   {0x1B00, 0x1B04},   {0x1B34, 0x1B44},   {0x1B6B, 0x1B73},
-    {0x1B80, 0x1B82},   {0x1BA1, 0x1BAD},   {0x1BE6, 0x1BF3},   {0x1C24, 0x1C37},
-    {0x1CD0, 0x1CF9},   {0x1DC0, 0x1DFF},   {0x200C, 0x200D},   {0x20D0, 0x20F0},
-    {0x2CEF, 0x2CF1},   {0x2D7F, 0x2D7F},   {0x2DE0, 0x2DFF},   {0x302A, 0x302F},
-    {0x3099, 0x309A},   {0xA66F, 0xA67D},   {0xA69E, 0xA69F},   {0xA6F0, 0xA6F1},
-    {0xA802, 0xA802},   {0xA806, 0xA806},   {0xA80B, 0xA80B},   {0xA823, 0xA827},
-    {0xA880, 0xA881},   {0xA8B4, 0xA8C5},   {0xA8E0, 0xA8F1},   {0xA8FF, 0xA8FF},
-    {0xA926, 0xA92D},   {0xA947, 0xA953},   {0xA980, 0xA983},   {0xA9B3, 0xA9C0},
-    {0xA9E5, 0xA9E5},   {0xAA29, 0xAA36},   {0xAA43, 0xAA43},   {0xAA4C, 0xAA4D},
-    {0xAA7B, 0xAA7D},   {0xAAB0, 0xAAC1},   {0xAAEB, 0xAAEF},   {0xAAF5, 0xAAF6},
-    {0xABE3, 0xABED},   {0xFB1E, 0xFB1E},   {0xFE00, 0xFE0F},   {0xFE20, 0xFE2F},
-    {0xFF9E, 0xFF9F},   {0x101FD, 0x101FD}, {0x102E0, 0x102E0}, {0x10376, 0x1037A},
-    {0x10A01, 0x10A0F}, {0x10A38, 0x10A3F}, {0x10AE5, 0x10AE6}, {0x10D24, 0x10D27},
-    {0x10EAB, 0x10EAC}, {0x10F46, 0x10F50}, {0x11000, 0x11002}, {0x11038, 0x11046},
-    {0x1107F, 0x11082}, {0x110B0, 0x110BA}, {0x11100, 0x11102}, {0x11127, 0x11134},
-    {0x1D165, 0x1D169}, {0x1D16D, 0x1D172}, {0x1D17B, 0x1D182}, {0x1D185, 0x1D18B},
-    {0x1D1AA, 0x1D1AD}, {0x1D242, 0x1D244}, {0x1E000, 0x1E02A}, {0x1E130, 0x1E136},
-    {0x1E2EC, 0x1E2EF}, {0x1E8D0, 0x1E8D6}, {0x1E944, 0x1E94A}, {0x1F3FB, 0x1F3FF},
-    {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
+constexpr auto kTable = std::to_array<Range>({
+#include "grapheme_table.inc"
 });
+static_assert(std::ranges::is_sorted(kTable, {}, &Range::first));
 
-// Pictographs that a zero-width joiner binds into one emoji.
-constexpr auto kPictographic = std::to_array<Range>({
-    {0x00A9, 0x00A9},   {0x00AE, 0x00AE},   {0x203C, 0x203C},   {0x2049, 0x2049},
-    {0x2122, 0x2122},   {0x2139, 0x2139},   {0x2194, 0x21AA},   {0x231A, 0x23FF},
-    {0x24C2, 0x24C2},   {0x25AA, 0x25FE},   {0x2600, 0x27BF},   {0x2934, 0x2935},
-    {0x2B05, 0x2B55},   {0x3030, 0x3030},   {0x303D, 0x303D},   {0x3297, 0x3299},
-    {0x1F000, 0x1F1E5}, {0x1F200, 0x1F3FA}, {0x1F400, 0x1FAFF}, {0x1FC00, 0x1FFFD},
-});
-
-constexpr char32_t kZeroWidthJoiner = 0x200D;
-
-bool In(std::span<const Range> ranges, char32_t c) {
-  const auto after = std::ranges::upper_bound(ranges, c, {}, &Range::first);
-  return after != ranges.begin() && c <= std::prev(after)->last;
+Break BreakOf(char32_t c) {
+  // Hangul syllables: every 28th is a leading-vowel pair, the others also carry a trailing jamo.
+  if (c >= 0xAC00 && c <= 0xD7A3) return (c - 0xAC00) % 28 == 0 ? Break::LV : Break::LVT;
+  const auto after = std::ranges::upper_bound(kTable, c, {}, &Range::first);
+  if (after == kTable.begin()) return Break::Other;
+  const Range& range = *std::prev(after);
+  return c <= range.last ? range.value : Break::Other;
 }
 
-bool IsRegionalIndicator(char32_t c) {
-  return c >= 0x1F1E6 && c <= 0x1F1FF;
+bool IsControlLike(Break b) {
+  return b == Break::CR || b == Break::LF || b == Break::Control;
 }
 
-enum class Jamo { None, Leading, Vowel, Trailing, SyllableLV, SyllableLVT };
-
-Jamo JamoOf(char32_t c) {
-  if ((c >= 0x1100 && c <= 0x115F) || (c >= 0xA960 && c <= 0xA97C)) return Jamo::Leading;
-  if ((c >= 0x1160 && c <= 0x11A7) || (c >= 0xD7B0 && c <= 0xD7C6)) return Jamo::Vowel;
-  if ((c >= 0x11A8 && c <= 0x11FF) || (c >= 0xD7CB && c <= 0xD7FB)) return Jamo::Trailing;
-  if (c >= 0xAC00 && c <= 0xD7A3)
-    return (c - 0xAC00) % 28 == 0 ? Jamo::SyllableLV : Jamo::SyllableLVT;
-  return Jamo::None;
-}
-
-bool JamoJoin(Jamo before, Jamo after) {
-  switch (before) {
-    case Jamo::Leading:
-      return after != Jamo::None && after != Jamo::Trailing;
-    case Jamo::Vowel:
-    case Jamo::SyllableLV:
-      return after == Jamo::Vowel || after == Jamo::Trailing;
-    case Jamo::Trailing:
-    case Jamo::SyllableLVT:
-      return after == Jamo::Trailing;
-    case Jamo::None:
-      break;
+bool HangulJoins(Break previous, Break next) {
+  switch (previous) {
+    case Break::L:
+      return next == Break::L || next == Break::V || next == Break::LV || next == Break::LVT;
+    case Break::LV:
+    case Break::V:
+      return next == Break::V || next == Break::T;
+    case Break::LVT:
+    case Break::T:
+      return next == Break::T;
+    default:
+      return false;
   }
-  return false;
 }
 
-bool IsControl(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
-}
+// Unicode's rules for grapheme cluster boundaries, applied from the start of a cluster: says
+// whether each next character stays in the cluster.
+class Cluster {
+ public:
+  explicit Cluster(Break first)
+      : previous_(first),
+        regionalIndicators_(first == Break::RegionalIndicator ? 1 : 0),
+        pictograph_(first == Break::ExtendedPictographic) {}
 
-// One code point at `at`; a lone surrogate stands for itself.
+  bool Joins(Break next) {
+    const bool joins = Decide(next);
+    if (joins) Advance(next);
+    return joins;
+  }
+
+ private:
+  bool Decide(Break next) const {
+    if (previous_ == Break::CR && next == Break::LF) return true;       // GB3
+    if (IsControlLike(previous_) || IsControlLike(next)) return false;  // GB4, GB5
+    if (HangulJoins(previous_, next)) return true;                      // GB6 to GB8
+    if (next == Break::Extend || next == Break::ZWJ) return true;       // GB9
+    if (next == Break::SpacingMark) return true;                        // GB9a
+    if (previous_ == Break::Prepend) return true;                       // GB9b
+    // GB11: a pictograph, any extending marks, a joiner, then a pictograph.
+    if (previous_ == Break::ZWJ && pictographJoined_ && next == Break::ExtendedPictographic)
+      return true;
+    // GB12, GB13: regional indicators pair up.
+    if (next == Break::RegionalIndicator && regionalIndicators_ % 2 == 1) return true;
+    return false;  // GB999
+  }
+
+  void Advance(Break next) {
+    pictographJoined_ = pictograph_ && next == Break::ZWJ;
+    if (next == Break::ExtendedPictographic)
+      pictograph_ = true;
+    else if (next != Break::Extend)
+      pictograph_ = false;
+    regionalIndicators_ = next == Break::RegionalIndicator ? regionalIndicators_ + 1 : 0;
+    previous_ = next;
+  }
+
+  Break previous_;
+  int regionalIndicators_;
+  bool pictograph_;  // a pictograph followed by extending marks alone so far
+  bool pictographJoined_ = false;
+};
+
+// One code point at `at` and its length in units; a lone surrogate stands for itself.
 char32_t Decode(std::u16string_view text, std::size_t at, std::size_t& units) {
   const char16_t unit = text[at];
   if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
@@ -126,54 +123,73 @@ char32_t Decode(std::u16string_view text, std::size_t at, std::size_t& units) {
   return unit;
 }
 
-bool IsSurrogate(char32_t c) {
-  return c >= 0xD800 && c <= 0xDFFF;
+// A byte that starts no valid UTF-8 sequence is read as a control character of its own.
+constexpr char32_t kBrokenByte = 0x80;
+
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead < 0xE0) return 2;
+  if (lead >= 0xE0 && lead < 0xF0) return 3;
+  if (lead >= 0xF0 && lead < 0xF5) return 4;
+  return 0;
 }
 
-// Where the cluster that starts at `start` ends.
-std::size_t ClusterEnd(std::u16string_view text, std::size_t start) {
-  std::size_t units = 0;
-  char32_t previous = Decode(text, start, units);
-  std::size_t at = start + units;
-  if (IsControl(previous) || IsSurrogate(previous)) {
-    if (previous == u'\r' && at < text.size() && text[at] == u'\n') ++at;
-    return at;
+char32_t Decode(std::string_view text, std::size_t at, std::size_t& units) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  units = SequenceLength(byte(at));
+  if (units == 1) return byte(at);
+  if (units == 0 || at + units > text.size()) {
+    units = 1;
+    return kBrokenByte;
   }
-  bool emoji = In(kPictographic, previous);  // a pictograph, then only joining marks so far
-  int regionalIndicators = IsRegionalIndicator(previous) ? 1 : 0;
-  while (at < text.size()) {
-    const char32_t next = Decode(text, at, units);
-    bool joins = false;
-    if (IsSurrogate(next) || IsControl(next)) {
-      joins = false;
-    } else if (In(kJoining, next)) {
-      joins = true;
-    } else if (previous == kZeroWidthJoiner && emoji && In(kPictographic, next)) {
-      joins = true;
-    } else if (regionalIndicators == 1 && IsRegionalIndicator(next)) {
-      joins = true;
-      regionalIndicators = 2;
-    } else {
-      joins = JamoJoin(JamoOf(previous), JamoOf(next));
+  char32_t c = byte(at) & (0x7F >> units);
+  for (std::size_t i = 1; i < units; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) {
+      units = 1;
+      return kBrokenByte;
     }
-    if (!joins) break;
-    if (!In(kJoining, next) && next != kZeroWidthJoiner) emoji = In(kPictographic, next);
-    previous = next;
-    at += units;
+    c = (c << 6) | (byte(at + i) & 0x3F);
   }
+  return c;
+}
+
+template <typename Text>
+std::size_t ClusterEnd(Text text, std::size_t start) {
+  std::size_t units = 0;
+  Cluster cluster(BreakOf(Decode(text, start, units)));
+  std::size_t at = start + units;
+  while (at < text.size() && cluster.Joins(BreakOf(Decode(text, at, units)))) at += units;
   return at;
 }
 
-}  // namespace
-
-std::size_t GraphemeCount(std::u16string_view text) {
+template <typename Text>
+std::size_t Count(Text text) {
   std::size_t count = 0;
   for (std::size_t at = 0; at < text.size(); at = ClusterEnd(text, at)) ++count;
   return count;
 }
 
-std::u16string_view FirstGrapheme(std::u16string_view text) {
+template <typename Text>
+Text First(Text text) {
   return text.empty() ? text : text.substr(0, ClusterEnd(text, 0));
+}
+
+}  // namespace
+
+std::size_t GraphemeCount(std::u16string_view text) {
+  return Count(text);
+}
+
+std::u16string_view FirstGrapheme(std::u16string_view text) {
+  return First(text);
+}
+
+std::size_t GraphemeCount(std::string_view text) {
+  return Count(text);
+}
+
+std::string_view FirstGrapheme(std::string_view text) {
+  return First(text);
 }
 
 }  // namespace toolkit

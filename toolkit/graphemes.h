@@ -1,7 +1,6 @@
-// "One character" as the player sees it, for backends whose text controls count UTF-16 units: a
-// grapheme cluster, so that an emoji, a flag or a letter with a combining accent is never split.
-// A close approximation of Unicode's extended grapheme clusters: combining marks, joiners,
-// variation selectors, emoji modifiers and tags, regional-indicator pairs and Hangul jamo.
+// "One character" as the player sees it: an extended grapheme cluster as Unicode defines it, so
+// that an emoji, a flag or a letter with its accents is never split. Every backend counts with
+// this one segmenter, on the UTF-16 units its text controls hold or on the game's UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -13,5 +12,8 @@ namespace toolkit {
 std::size_t GraphemeCount(std::u16string_view text);
 // The first of them, or nothing for an empty text.
 std::u16string_view FirstGrapheme(std::u16string_view text);
+// The same on UTF-8; a byte that starts no valid sequence counts as one character.
+std::size_t GraphemeCount(std::string_view text);
+std::string_view FirstGrapheme(std::string_view text);
 
 }  // namespace toolkit

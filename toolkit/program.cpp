@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include <algorithm>
+
 namespace toolkit {
 
 int Program::Run() {
@@ -13,6 +15,22 @@ void Program::End() {
 
 void Program::FormUnloaded() {
   if (--loadedForms_ == 0) End();
+}
+
+MsgBoxResult Program::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style) {
+  ++messageBoxes_;
+  const MsgBoxResult result = backend_.MsgBox(text, title, style);
+  --messageBoxes_;
+  return result;
+}
+
+bool Program::TakesInput(const Form& form) const {
+  return messageBoxes_ == 0 && (modal_.empty() || modal_.back() == &form);
+}
+
+void Program::ModalClosed(const Form& form) {
+  const auto found = std::ranges::find(modal_.rbegin(), modal_.rend(), &form);
+  if (found != modal_.rend()) modal_.erase(std::next(found).base());
 }
 
 }  // namespace toolkit

@@ -46,7 +46,7 @@ struct FontSeen {
 };
 
 enum class Border { None, FlatLine, Other };
-enum class Key { Tab, Backspace, Escape, Enter };
+enum class Key { Tab, Backspace, Escape, Enter, Delete, CtrlBackspace };
 
 enum class BoxButton { Ok, Cancel, Other };
 enum class BoxIcon { None, Information, Other };
@@ -121,6 +121,11 @@ class Driver {
   virtual void PressAccessKey(std::string_view form, char letter) = 0;
   virtual void Focus(std::string_view form, std::string_view control) = 0;
   virtual void SelectAll(std::string_view form, std::string_view box) = 0;
+  // Selects the UTF-16 units from `start` to `end` of a box; the cursor alone when they are equal.
+  virtual void Select(std::string_view form, std::string_view box, int start, int end) = 0;
+  // What a screen reader's "activate" does to a button or the picture: its default action, sent
+  // to the control itself, whether or not its window takes input.
+  virtual void Activate(std::string_view form, std::string_view control) = 0;
   // Sets a box's text directly, as the program would, bypassing the typing rules.
   virtual void SetBoxText(std::string_view form, std::string_view box, std::string_view text) = 0;
   // The title bar's close control.
@@ -132,8 +137,13 @@ class Driver {
   virtual void Pause(int milliseconds) = 0;
   // Handles what is pending, windows left for deletion included.
   virtual void Settle() = 0;
-  // Runs `open`, which shows a message box, answers it, and returns what it showed.
-  virtual SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer) = 0;
+  // Runs `open`, which shows a message box, answers it, and returns what it showed; `whileUp`
+  // runs while the box waits, before it is answered.
+  virtual SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer,
+                                          const std::function<void()>& whileUp) = 0;
+  SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer) {
+    return AnswerMessageBox(open, answer, [] {});
+  }
   // Runs `open`, which shows a modal form and returns only once it closes; `inside` runs while
   // the form is up. Whatever `inside` leaves open is closed afterwards, so a failed check never
   // hangs.

@@ -1,5 +1,6 @@
 // The test driver on Qt widgets, offscreen or on a screen.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -22,18 +23,6 @@ QString Q(std::string_view text) {
 
 toolkit::Color ToColor(const QColor& color) {
   return {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())};
-}
-
-char AccessKeyOf(const QString& caption) {
-  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return char(caption[i + 1].toLower().toLatin1());
-  }
-  return 0;
 }
 
 class QtDriver final : public Driver {
@@ -74,7 +63,7 @@ class QtDriver final : public Driver {
   char AccessKey(std::string_view form, std::string_view control) override {
     // A label shows its caption without the marker and has no access key of its own.
     if (auto* button = qobject_cast<QAbstractButton*>(Control(form, control)))
-      return AccessKeyOf(button->text());
+      return toolkit::AccessKeyOf(button->text().toStdString());
     return 0;
   }
   bool Visible(std::string_view form, std::string_view control) override {
@@ -170,8 +159,10 @@ class QtDriver final : public Driver {
   }
   void PressKey(std::string_view form, std::string_view control, Key key) override {
     QWidget* target = control.empty() ? Form(form)->focusWidget() : Control(form, control);
-    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Return};
-    QTest::keyClick(target, keys[int(key)]);
+    const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backspace, Qt::Key_Escape,
+                            Qt::Key_Return, Qt::Key_Delete,    Qt::Key_Backspace};
+    QTest::keyClick(target, keys[int(key)],
+                    key == Key::CtrlBackspace ? Qt::ControlModifier : Qt::NoModifier);
   }
   void PressAccessKey(std::string_view form, char letter) override {
     testing_gui::PressAccessKey(Q(form), Qt::Key(Qt::Key_A + (std::tolower(letter) - 'a')));
@@ -181,6 +172,25 @@ class QtDriver final : public Driver {
   }
   void SelectAll(std::string_view form, std::string_view box) override {
     qobject_cast<QLineEdit*>(Control(form, box))->selectAll();
+  }
+  void Select(std::string_view form, std::string_view box, int start, int end) override {
+    auto* edit = qobject_cast<QLineEdit*>(Control(form, box));
+    if (start == end)
+      edit->setCursorPosition(start);
+    else
+      edit->setSelection(start, end - start);
+  }
+  void Activate(std::string_view form, std::string_view control) override {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(Control(form, control));
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || actions->actionNames().isEmpty()) return;
+    const QStringList names = actions->actionNames();
+    actions->doAction(names.contains(QAccessibleActionInterface::pressAction())
+                          ? QAccessibleActionInterface::pressAction()
+                          : names.first());
+    // A button's press is an animated click that lands a moment later.
+    QTest::qWait(250);
   }
   void SetBoxText(std::string_view form, std::string_view box, std::string_view text) override {
     qobject_cast<QLineEdit*>(Control(form, box))->setText(Q(text));
@@ -195,23 +205,25 @@ class QtDriver final : public Driver {
     QCoreApplication::processEvents();
     testing_gui::FlushDeletedWindows();
   }
-  SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer) override {
+  using Driver::AnswerMessageBox;
+  SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer,
+                                  const std::function<void()>& whileUp) override {
     testing_gui::SeenMessageBox box;
     switch (answer) {
       case Answer::Ok:
-        box = testing_gui::AnswerMessageBox(open, QMessageBox::Ok);
+        box = testing_gui::AnswerMessageBox(open, QMessageBox::Ok, whileUp);
         break;
       case Answer::Cancel:
-        box = testing_gui::AnswerMessageBox(open, QMessageBox::Cancel);
+        box = testing_gui::AnswerMessageBox(open, QMessageBox::Cancel, whileUp);
         break;
       case Answer::CloseControl:
-        box = testing_gui::AnswerMessageBox(open, QMessageBox::NoButton);
+        box = testing_gui::AnswerMessageBox(open, QMessageBox::NoButton, whileUp);
         break;
       case Answer::Escape:
-        box = testing_gui::AnswerMessageBoxWithKey(open, Qt::Key_Escape);
+        box = testing_gui::AnswerMessageBoxWithKey(open, Qt::Key_Escape, whileUp);
         break;
       case Answer::Enter:
-        box = testing_gui::AnswerMessageBoxWithKey(open, Qt::Key_Return);
+        box = testing_gui::AnswerMessageBoxWithKey(open, Qt::Key_Return, whileUp);
         break;
     }
     SeenMessageBox seen{box.shown, box.title.toStdString(), box.text.toStdString()};

@@ -339,7 +339,13 @@ void Win32Driver::Paste(std::string_view form, std::string_view box, std::string
 
 void Win32Driver::PressKey(std::string_view form, std::string_view control, Key key) {
   const HWND target = control.empty() ? GetFocus() : ControlHandle(form, control);
-  const WPARAM keys[] = {VK_TAB, VK_BACK, VK_ESCAPE, VK_RETURN};
+  if (key == Key::CtrlBackspace) {
+    // What the keyboard turns Ctrl+Backspace into.
+    PostMessageW(target, WM_CHAR, 0x7F, 1);
+    Pump();
+    return;
+  }
+  const WPARAM keys[] = {VK_TAB, VK_BACK, VK_ESCAPE, VK_RETURN, VK_DELETE};
   const WPARAM code = keys[int(key)];
   const LPARAM scan = LPARAM(MapVirtualKeyW(UINT(code), MAPVK_VK_TO_VSC)) << 16;
   PostMessageW(target, WM_KEYDOWN, code, scan | 1);
@@ -366,6 +372,23 @@ void Win32Driver::Focus(std::string_view form, std::string_view control) {
 
 void Win32Driver::SelectAll(std::string_view form, std::string_view box) {
   SendMessageW(ControlHandle(form, box), EM_SETSEL, 0, -1);
+}
+
+void Win32Driver::Select(std::string_view form, std::string_view box, int start, int end) {
+  SendMessageW(ControlHandle(form, box), EM_SETSEL, WPARAM(start), LPARAM(end));
+}
+
+void Win32Driver::Activate(std::string_view form, std::string_view control) {
+  // A button's default action is its click; the picture, which has none of its own, is pressed
+  // and released. Both reach the control whether or not its window takes input.
+  const HWND target = ControlHandle(form, control);
+  if (IsButton(target)) {
+    SendMessageW(target, BM_CLICK, 0, 0);
+  } else {
+    SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    SendMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+  }
+  Pump();
 }
 
 void Win32Driver::SetBoxText(std::string_view form, std::string_view box, std::string_view text) {
@@ -400,7 +423,8 @@ void Win32Driver::Settle() {
   Pump();
 }
 
-SeenMessageBox Win32Driver::AnswerMessageBox(const std::function<void()>& open, Answer answer) {
+SeenMessageBox Win32Driver::AnswerMessageBox(const std::function<void()>& open, Answer answer,
+                                             const std::function<void()>& whileUp) {
   SeenMessageBox seen;
   UINT_PTR timer = 0;
   std::function<void()> poll = [&] {
@@ -430,6 +454,7 @@ SeenMessageBox Win32Driver::AnswerMessageBox(const std::function<void()>& open, 
       if ((Style(child) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) seen.defaultButton = button;
     }
     std::ranges::sort(seen.buttons);
+    whileUp();
     const HWND focus = GetFocus();
     const HWND keys = focus && IsChild(box, focus) ? focus : box;
     switch (answer) {

@@ -57,13 +57,17 @@ class Win32Driver final : public Driver {
   void PressAccessKey(std::string_view form, char letter) override;
   void Focus(std::string_view form, std::string_view control) override;
   void SelectAll(std::string_view form, std::string_view box) override;
+  void Select(std::string_view form, std::string_view box, int start, int end) override;
+  void Activate(std::string_view form, std::string_view control) override;
   void SetBoxText(std::string_view form, std::string_view box, std::string_view text) override;
   void Close(std::string_view form) override;
 
   bool WaitUntil(const std::function<bool()>& condition) override;
   void Pause(int milliseconds) override;
   void Settle() override;
-  SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer) override;
+  using Driver::AnswerMessageBox;
+  SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer,
+                                  const std::function<void()>& whileUp) override;
   void WhileModal(const std::function<void()>& open, const std::function<void()>& inside) override;
 
  private:

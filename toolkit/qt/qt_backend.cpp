@@ -15,21 +15,6 @@
 namespace toolkit::qt {
 namespace {
 
-QMessageBox::Icon IconOf(int style) {
-  switch (style & 0x70) {
-    case 16:
-      return QMessageBox::Critical;
-    case 32:
-      return QMessageBox::Question;
-    case 48:
-      return QMessageBox::Warning;
-    case kMsgBoxInformation:
-      return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
-  }
-}
-
 // Screen readers take a form for a window, and a picture for what it does.
 QAccessibleInterface* AccessibleControl(const QString& className, QObject* object) {
   if (auto* form = dynamic_cast<FormWidget*>(object))
@@ -67,15 +52,15 @@ std::unique_ptr<Window> QtBackend::MakeWindow(const FormSpec& spec,
   return std::make_unique<QtWindow>(spec, std::move(closeControl));
 }
 
-int QtBackend::MsgBox(std::string_view text, std::string_view title, int style) {
+MsgBoxResult QtBackend::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style) {
   // No parent: a form closed just before may be deleted while the box waits, and would take a
   // child box with it.
   QMessageBox box;
   box.setWindowTitle(ToQString(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQString(text));
-  box.setIcon(IconOf(style));
-  if ((style & 0x7) == kMsgBoxOkCancel) {
+  if (style == MsgBoxStyle::OkCancelInformation) {
+    box.setIcon(QMessageBox::Information);
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -83,7 +68,7 @@ int QtBackend::MsgBox(std::string_view text, std::string_view title, int style) 
     box.setStandardButtons(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
   }
-  return box.exec() == QMessageBox::Ok ? kMsgBoxOk : kMsgBoxCancel;
+  return box.exec() == QMessageBox::Ok ? MsgBoxResult::Ok : MsgBoxResult::Cancel;
 }
 
 int QtBackend::Run() {

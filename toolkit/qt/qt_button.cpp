@@ -11,17 +11,17 @@ namespace toolkit::qt {
 QtButton::QtButton(const ControlSpec& spec, QWidget* parent)
     : QPushButton(ToQString(spec.caption), parent) {
   setAutoDefault(false);
+  // One handler at a time, as on every backend. The handler may unload the form: the button then
+  // goes only once control is back in the event loop, so the click's own signal delivery never
+  // touches a freed widget.
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (const auto handler = click_) handler();
+  });
   if (spec.back) {
     QPalette colours = palette();
     colours.setColor(QPalette::Button, ToQColor(*spec.back));
     setPalette(colours);
   }
-}
-
-void QtButton::SetClickHandler(std::function<void()> handler) {
-  // The handler may unload the form: the button then goes only once control is back in the event
-  // loop, so the click's own signal delivery never touches a freed widget.
-  connect(this, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
 }
 
 void QtButton::paintEvent(QPaintEvent*) {

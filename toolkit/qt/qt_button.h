@@ -12,10 +12,13 @@ namespace toolkit::qt {
 class QtButton final : public QPushButton, public Clickable {
  public:
   QtButton(const ControlSpec& spec, QWidget* parent);
-  void SetClickHandler(std::function<void()> handler) override;
+  void SetClickHandler(std::function<void()> handler) override { click_ = std::move(handler); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::function<void()> click_;
 };
 
 }  // namespace toolkit::qt

@@ -25,10 +25,11 @@ void QtLabel::SetCaption(std::string_view caption) {
   setText(ToQString(accessKeys_ ? ShownCaption(caption) : caption_));
 }
 
-void QtLabel::SetBorderStyle(int style) {
+void QtLabel::SetBorderStyle(toolkit::BorderStyle style) {
   // A single flat line, drawn inside the label so that neighbours overlapping by one pixel share
   // it.
-  setFrameStyle(style == 0 ? QFrame::NoFrame : QFrame::Box | QFrame::Plain);
+  setFrameStyle(style == toolkit::BorderStyle::None ? QFrame::NoFrame
+                                                    : QFrame::Box | QFrame::Plain);
   setLineWidth(1);
 }
 

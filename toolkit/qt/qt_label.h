@@ -16,8 +16,11 @@ class QtLabel final : public ClickableWidget<QLabel>, public toolkit::Label {
   std::string Caption() const override { return caption_; }
   void SetVisible(bool visible) override { setVisible(visible); }
   bool Visible() const override { return !isHidden(); }
-  void SetBorderStyle(int style) override;
-  int BorderStyle() const override { return frameShape() == QFrame::NoFrame ? 0 : 1; }
+  void SetBorderStyle(toolkit::BorderStyle style) override;
+  toolkit::BorderStyle BorderStyle() const override {
+    return frameShape() == QFrame::NoFrame ? toolkit::BorderStyle::None
+                                           : toolkit::BorderStyle::FixedSingle;
+  }
   void SetAccessibleDescription(std::string_view description) override;
 
  private:

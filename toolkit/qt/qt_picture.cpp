@@ -4,19 +4,16 @@
 #include <QPainter>
 
 #include "qt_convert.h"
+#include "toolkit/picture_pixels.h"
 
 namespace toolkit::qt {
 namespace {
 
 QImage ToImage(const Picture& picture) {
-  const int height = int(picture.rows.size());
-  const int width = height == 0 ? 0 : int(picture.rows.front().size());
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width && x < int(picture.rows[y].size()); ++x)
-      for (const Picture::Ink& ink : picture.palette)
-        if (ink.key == picture.rows[y][x]) image.setPixelColor(x, y, ToQColor(ink.color));
+  const toolkit::Pixels pixels = PixelsOf(picture);
+  QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
+  for (int y = 0; y < pixels.height; ++y)
+    for (int x = 0; x < pixels.width; ++x) image.setPixelColor(x, y, ToQColor(pixels.At(x, y)));
   return image;
 }
 

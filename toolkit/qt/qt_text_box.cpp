@@ -1,37 +1,86 @@
 #include "qt_text_box.h"
 
 #include <qdrawutil.h>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QValidator>
+#include <optional>
 
-#include "one_character.h"
 #include "qt_convert.h"
+#include "toolkit/graphemes.h"
 
 namespace toolkit::qt {
 namespace {
 
-// Keeps a box at one character whichever way text arrives (typed, committed by an input method,
-// pasted, dropped). A box that still holds its character refuses more; text that replaces the
-// whole content is cut to its first character, as a length-limited edit would do.
+std::u16string Units(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
+}
+
+QString FromUnits(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+
+// Every edit QLineEdit makes of its own (typing, an input method's commit, a paste from the keys,
+// the menu or the mouse, a drop) ends in the validator, with the text as it would become. Read as
+// what it inserts into the selection the box held before, it goes through the toolkit's rule.
 class OneCharacterValidator final : public QValidator {
  public:
-  explicit OneCharacterValidator(QLineEdit* box) : QValidator(box) {
-    QObject::connect(box, &QLineEdit::textChanged, this,
-                     [this](const QString& text) { held_ = text; });
+  explicit OneCharacterValidator(QLineEdit* box) : QValidator(box), box_(box) {
+    // The box's signals come after each change is validated: what they leave is the state the
+    // next edit starts from.
+    const auto track = [this] { held_ = Held(); };
+    connect(box, &QLineEdit::textChanged, this, track);
+    connect(box, &QLineEdit::cursorPositionChanged, this, track);
+    connect(box, &QLineEdit::selectionChanged, this, track);
   }
 
   State validate(QString& input, int& position) const override {
-    if (GraphemeCount(input) <= 1) return Acceptable;
-    const bool keepsHeld = !held_.isEmpty() && (input.startsWith(held_) || input.endsWith(held_));
-    if (keepsHeld) return Invalid;
-    input = FirstGrapheme(input);
-    position = int(input.size());
+    const std::u16string candidate = Units(input);
+    BoxState result;
+    if (const std::optional<std::u16string> inserted = Inserted(candidate))
+      result = InsertIntoBox(held_, *inserted);
+    else if (GraphemeCount(std::u16string_view(candidate)) <= 1)
+      return Acceptable;  // a deletion
+    else
+      result = {BoxTextFrom(candidate), 0, 0};
+    input = FromUnits(result.text);
+    position = int(result.selectionEnd);
     return Acceptable;
   }
 
  private:
-  QString held_;
+  BoxState Held() const {
+    const std::u16string text = Units(box_->text());
+    if (!box_->hasSelectedText()) {
+      const auto cursor = std::size_t(box_->cursorPosition());
+      return {text, cursor, cursor};
+    }
+    const auto start = std::size_t(box_->selectionStart());
+    return {text, start, start + std::size_t(box_->selectedText().size())};
+  }
+
+  // What `candidate` inserts in place of the held selection, if that is what it is.
+  std::optional<std::u16string> Inserted(const std::u16string& candidate) const {
+    const std::u16string_view before =
+        std::u16string_view(held_.text).substr(0, held_.selectionStart);
+    const std::u16string_view after = std::u16string_view(held_.text).substr(held_.selectionEnd);
+    if (candidate.size() < before.size() + after.size() || !candidate.starts_with(before) ||
+        !candidate.ends_with(after))
+      return std::nullopt;
+    return candidate.substr(before.size(), candidate.size() - before.size() - after.size());
+  }
+
+  QLineEdit* box_;
+  BoxState held_;
 };
+
+std::optional<EditKey> DeletingKey(QKeyEvent* event) {
+  if (event->matches(QKeySequence::DeleteStartOfWord)) return EditKey::WordBackspace;
+  if (event->matches(QKeySequence::DeleteEndOfWord)) return EditKey::WordDelete;
+  if (event->matches(QKeySequence::Delete)) return EditKey::Delete;
+  if (event->key() == Qt::Key_Backspace) return EditKey::Backspace;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -39,6 +88,7 @@ QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent) : QLineEdit(paren
   setFrame(false);
   setAlignment(Qt::AlignCenter);
   setValidator(new OneCharacterValidator(this));
+  connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
   if (!spec.accessibleName.empty()) setAccessibleName(ToQString(spec.accessibleName));
   SetText(spec.caption);
 }
@@ -50,12 +100,43 @@ void QtTextBox::SetAccessibleName(std::string_view name) {
 }
 
 void QtTextBox::SetText(std::string_view text) {
-  // Set directly, text bypasses the validator: hold it to the same rule here.
-  setText(FirstGrapheme(ToQString(text)));
+  setText(FromUnits(BoxTextFrom(Units(ToQString(text)))));
 }
 
 std::string QtTextBox::Text() const {
   return ToStdString(text());
+}
+
+BoxState QtTextBox::State() const {
+  const std::u16string text = Units(this->text());
+  if (!hasSelectedText())
+    return {text, std::size_t(cursorPosition()), std::size_t(cursorPosition())};
+  const auto start = std::size_t(selectionStart());
+  return {text, start, start + std::size_t(selectedText().size())};
+}
+
+void QtTextBox::Apply(const BoxState& state) {
+  if (Units(text()) != state.text) setText(FromUnits(state.text));
+  setCursorPosition(int(state.selectionEnd));
+}
+
+void QtTextBox::keyPressEvent(QKeyEvent* event) {
+  if (const std::optional<EditKey> key = DeletingKey(event); key && !isReadOnly()) {
+    Apply(PressInBox(State(), *key));
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void QtTextBox::TextChanged() {
+  // Text set from outside the box's own editing (a screen reader's edit sets it whole) is held to
+  // the same rule as the program's.
+  if (GraphemeCount(std::u16string_view(Units(text()))) > 1) {
+    SetText(Text());
+    return;
+  }
+  if (const auto handler = changed_) handler();
 }
 
 void QtTextBox::paintEvent(QPaintEvent* event) {

@@ -1,10 +1,13 @@
-// A one-character answer box: centred text, a flat single-line border.
+// A one-character answer box: centred text, a flat single-line border, and the toolkit's
+// one-character editing rules on every way text arrives.
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 
 #include "toolkit/controls.h"
 #include "toolkit/form_spec.h"
+#include "toolkit/one_character_box.h"
 
 namespace toolkit::qt {
 
@@ -17,9 +20,18 @@ class QtTextBox final : public QLineEdit, public toolkit::TextBox {
   void SetVisible(bool visible) override { setVisible(visible); }
   bool Visible() const override { return !isHidden(); }
   void SetAccessibleName(std::string_view name) override;
+  void OnChange(std::function<void()> handler) override { changed_ = std::move(handler); }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  BoxState State() const;
+  void Apply(const BoxState& state);
+  void TextChanged();
+
+  std::function<void()> changed_;
 };
 
 }  // namespace toolkit::qt

@@ -11,6 +11,8 @@
 #include "qt_label.h"
 #include "qt_picture.h"
 #include "qt_text_box.h"
+#include "toolkit/named.h"
+#include "toolkit/tab_order.h"
 
 namespace toolkit::qt {
 namespace {
@@ -64,67 +66,64 @@ QtWindow::~QtWindow() {
 
 void QtWindow::Build(const FormSpec& spec) {
   std::unordered_map<std::string_view, QWidget*> panels;
-  std::vector<std::pair<int, QWidget*>> focusable;
+  std::vector<QWidget*> made;
   FontCache fonts;
   for (const ControlSpec& control : spec.controls) {
     QWidget* parent = control.parent.empty() ? widget_ : panels.at(control.parent);
-    QWidget* made = nullptr;
+    QWidget* widget = nullptr;
     switch (control.kind) {
       case Kind::Panel:
-        made = new QWidget(parent);
-        if (control.back) Paint(made, *control.back);
-        panels.emplace(control.name, made);
+        widget = new QWidget(parent);
+        if (control.back) Paint(widget, *control.back);
+        panels.emplace(control.name, widget);
         break;
       case Kind::Label: {
         auto* label = new QtLabel(control, parent);
         labels_.emplace(control.name, label);
         clickables_.emplace(control.name, label);
-        made = label;
+        widget = label;
         break;
       }
       case Kind::TextBox: {
         auto* box = new QtTextBox(control, parent);
         textBoxes_.emplace(control.name, box);
-        made = box;
+        widget = box;
         break;
       }
       case Kind::Button: {
         auto* button = new QtButton(control, parent);
         clickables_.emplace(control.name, button);
-        made = button;
+        widget = button;
         break;
       }
       case Kind::Image: {
         auto* picture = new QtPicture(control, parent);
         clickables_.emplace(control.name, picture);
-        made = picture;
+        widget = picture;
         break;
       }
     }
-    made->setObjectName(ToQString(control.name));
-    made->setGeometry(PixelRect(control));
-    if (control.font) made->setFont(fonts(*control.font));
-    if (control.tabIndex >= 0 && (control.kind == Kind::TextBox || control.kind == Kind::Button))
-      focusable.emplace_back(control.tabIndex, made);
-    else
-      made->setFocusPolicy(Qt::NoFocus);
+    widget->setObjectName(ToQString(control.name));
+    widget->setGeometry(PixelRect(control));
+    if (control.font) widget->setFont(fonts(*control.font));
+    if (!TakesFocus(control)) widget->setFocusPolicy(Qt::NoFocus);
+    made.push_back(widget);
   }
-  std::ranges::sort(focusable, {}, &std::pair<int, QWidget*>::first);
-  for (const auto& [index, control] : focusable) tabOrder_.push_back(control);
+  for (std::size_t index : TabOrder(spec)) tabOrder_.push_back(made[index]);
   for (std::size_t i = 1; i < tabOrder_.size(); ++i)
     QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }
 
 toolkit::Label& QtWindow::LabelNamed(std::string_view name) {
-  return *labels_.find(name)->second;
+  return Named(labels_, name);
 }
 
 toolkit::TextBox& QtWindow::TextBoxNamed(std::string_view name) {
-  return *textBoxes_.find(name)->second;
+  return Named(textBoxes_, name);
 }
 
 void QtWindow::OnClick(std::string_view control, std::function<void()> handler) {
-  clickables_.find(control)->second->SetClickHandler(std::move(handler));
+  Named(clickables_, control).SetClickHandler(std::move(handler));
 }
 
 void QtWindow::SetCaption(std::string_view caption) {

@@ -66,14 +66,17 @@ HBRUSH Win32Backend::BrushFor(Color color) {
   return made;
 }
 
-int Win32Backend::MsgBox(std::string_view text, std::string_view title, int style) {
+MsgBoxResult Win32Backend::MsgBox(std::string_view text, std::string_view title,
+                                  MsgBoxStyle style) {
+  const UINT buttons =
+      style == MsgBoxStyle::OkCancelInformation ? MB_OKCANCEL | MB_ICONINFORMATION : MB_OK;
   // No owner: a form closed just before may be gone while the box waits. Task-modal instead:
   // every window of the program takes no input until the box is answered.
   const int answer =
-      MessageBoxW(nullptr, Wide(text).c_str(), Wide(title).c_str(), UINT(style) | MB_TASKMODAL);
+      MessageBoxW(nullptr, Wide(text).c_str(), Wide(title).c_str(), buttons | MB_TASKMODAL);
   // A box with OK alone has one answer, however it is closed.
-  if ((style & 0x7) != kMsgBoxOkCancel) return kMsgBoxOk;
-  return answer == IDOK ? kMsgBoxOk : kMsgBoxCancel;
+  if (style == MsgBoxStyle::OkOnly) return MsgBoxResult::Ok;
+  return answer == IDOK ? MsgBoxResult::Ok : MsgBoxResult::Cancel;
 }
 
 void Win32Backend::Dispatch(MSG& message) {

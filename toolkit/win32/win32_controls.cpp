@@ -64,11 +64,12 @@ bool Win32Label::Visible() const {
   return Shown(window_);
 }
 
-void Win32Label::SetBorderStyle(int style) {
+void Win32Label::SetBorderStyle(toolkit::BorderStyle style) {
   // A single flat line inside the label's rectangle, so that neighbours overlapping by one pixel
   // share it.
   const LONG_PTR old = GetWindowLongPtrW(window_, GWL_STYLE);
-  const LONG_PTR wanted = style == 0 ? old & ~LONG_PTR(WS_BORDER) : old | WS_BORDER;
+  const LONG_PTR wanted =
+      style == toolkit::BorderStyle::None ? old & ~LONG_PTR(WS_BORDER) : old | WS_BORDER;
   if (wanted == old) return;
   SetWindowLongPtrW(window_, GWL_STYLE, wanted);
   SetWindowPos(window_, nullptr, 0, 0, 0, 0,
@@ -76,8 +77,10 @@ void Win32Label::SetBorderStyle(int style) {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-int Win32Label::BorderStyle() const {
-  return (GetWindowLongPtrW(window_, GWL_STYLE) & WS_BORDER) != 0 ? 1 : 0;
+toolkit::BorderStyle Win32Label::BorderStyle() const {
+  return (GetWindowLongPtrW(window_, GWL_STYLE) & WS_BORDER) != 0
+             ? toolkit::BorderStyle::FixedSingle
+             : toolkit::BorderStyle::None;
 }
 
 void Win32Label::SetAccessibleDescription(std::string_view description) {
@@ -100,7 +103,8 @@ Win32TextBox::~Win32TextBox() {
 
 void Win32TextBox::SetText(std::string_view text) {
   // Set directly, text bypasses the typing rules: hold it to the same one character here.
-  SetWindowTextW(window_, FirstCharacter(Wide(text)).c_str());
+  const std::wstring wanted = FirstCharacter(Wide(text));
+  if (WindowText(window_) != wanted) SetWindowTextW(window_, wanted.c_str());
 }
 
 std::string Win32TextBox::Text() const {
@@ -119,9 +123,13 @@ void Win32TextBox::SetAccessibleName(std::string_view name) {
   accessibleName_ = name;
 }
 
-void Win32TextBox::KeepOneCharacter() {
+void Win32TextBox::Changed() {
   const std::wstring text = WindowText(window_);
-  if (CharacterCount(text) > 1) SetWindowTextW(window_, FirstCharacter(text).c_str());
+  if (CharacterCount(text) > 1) {
+    SetWindowTextW(window_, FirstCharacter(text).c_str());  // reports its own change
+    return;
+  }
+  if (const auto handler = changed_) handler();
 }
 
 LRESULT CALLBACK Win32TextBox::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -134,6 +142,13 @@ LRESULT Win32TextBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
     case WM_IME_CHAR:
       if (!Typed(wchar_t(wParam))) return 0;
+      break;
+    case WM_KEYDOWN:
+      if (wParam == VK_DELETE) {
+        const bool word = GetKeyState(VK_CONTROL) < 0;
+        Apply(PressInBox(State(), word ? EditKey::WordDelete : EditKey::Delete));
+        return 0;
+      }
       break;
     case WM_PASTE:
       Paste();
@@ -148,46 +163,42 @@ LRESULT Win32TextBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool Win32TextBox::Typed(wchar_t unit) {
-  if (unit < 0x20 || unit == 0x7F) return true;  // Backspace, Ctrl+V and the like: the control's
+  // Backspace comes as its control character, Ctrl+Backspace as DEL: both delete.
+  if (unit == L'\b' || unit == 0x7F) {
+    Apply(PressInBox(State(), unit == 0x7F ? EditKey::WordBackspace : EditKey::Backspace));
+    return false;
+  }
+  if (unit < 0x20) return true;  // Ctrl+V and the like: the control's own commands
   if (IsHighSurrogate(unit)) {
     pendingHighSurrogate_ = unit;  // half a character: wait for the other half
     return false;
   }
+  std::u16string typed;
   if (IsLowSurrogate(unit)) {
-    if (pendingHighSurrogate_ != 0) {
-      const wchar_t pair[] = {pendingHighSurrogate_, unit};
-      pendingHighSurrogate_ = 0;
-      Insert({pair, 2});
-    }
-    return false;  // a lone low half is never shown
+    if (pendingHighSurrogate_ == 0) return false;  // a lone low half is never shown
+    typed = {char16_t(pendingHighSurrogate_), char16_t(unit)};
+  } else {
+    typed = {char16_t(unit)};
   }
   pendingHighSurrogate_ = 0;
-  const wchar_t single[] = {unit};
-  Insert({single, 1});
+  Apply(InsertIntoBox(State(), typed));
   return false;
 }
 
-// Keeps the box at one character: a box that still holds its character refuses more; text that
-// replaces the whole content is cut to its first character, as a length-limited box would do.
-void Win32TextBox::Insert(std::wstring_view text) {
-  const std::wstring held = WindowText(window_);
+BoxState Win32TextBox::State() const {
+  const std::wstring text = WindowText(window_);
   DWORD start = 0;
   DWORD end = 0;
   CallWindowProcW(original_, window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                   reinterpret_cast<LPARAM>(&end));
-  start = std::min<DWORD>(start, DWORD(held.size()));
-  end = std::min<DWORD>(std::max(start, end), DWORD(held.size()));
-  const std::wstring result = held.substr(0, start) + std::wstring(text) + held.substr(end);
-  if (CharacterCount(result) <= 1) {
-    const std::wstring inserted(text);
-    CallWindowProcW(original_, window_, EM_REPLACESEL, TRUE,
-                    reinterpret_cast<LPARAM>(inserted.c_str()));
-    return;
-  }
-  if (!held.empty() && (result.starts_with(held) || result.ends_with(held))) return;
-  SetWindowTextW(window_, FirstCharacter(result).c_str());
-  CallWindowProcW(original_, window_, EM_SETSEL, WPARAM(-1), -1);
-  CallWindowProcW(original_, window_, EM_SETSEL, 0x7FFF, 0x7FFF);
+  return {std::u16string(text.begin(), text.end()), start, end};
+}
+
+void Win32TextBox::Apply(const BoxState& state) {
+  const std::wstring text(state.text.begin(), state.text.end());
+  if (WindowText(window_) != text) SetWindowTextW(window_, text.c_str());
+  CallWindowProcW(original_, window_, EM_SETSEL, WPARAM(state.selectionStart),
+                  LPARAM(state.selectionEnd));
 }
 
 void Win32TextBox::Paste() {
@@ -200,9 +211,7 @@ void Win32TextBox::Paste() {
     }
   }
   CloseClipboard();
-  // A single-line box takes the first line of what is pasted.
-  text = text.substr(0, text.find_first_of(L"\r\n"));
-  if (!text.empty()) Insert(text);
+  Apply(InsertIntoBox(State(), std::u16string(text.begin(), text.end())));
 }
 
 }  // namespace toolkit::win32

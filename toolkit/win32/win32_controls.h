@@ -3,10 +3,12 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "toolkit/controls.h"
 #include "toolkit/form_spec.h"
+#include "toolkit/one_character_box.h"
 
 namespace toolkit::win32 {
 
@@ -19,8 +21,8 @@ class Win32Label final : public toolkit::Label {
   std::string Caption() const override { return caption_; }
   void SetVisible(bool visible) override;
   bool Visible() const override;
-  void SetBorderStyle(int style) override;
-  int BorderStyle() const override;
+  void SetBorderStyle(toolkit::BorderStyle style) override;
+  toolkit::BorderStyle BorderStyle() const override;
   void SetAccessibleDescription(std::string_view description) override;
   const std::string& AccessibleDescription() const { return description_; }
 
@@ -44,23 +46,27 @@ class Win32TextBox final : public toolkit::TextBox {
   void SetVisible(bool visible) override;
   bool Visible() const override;
   void SetAccessibleName(std::string_view name) override;
+  void OnChange(std::function<void()> handler) override { changed_ = std::move(handler); }
   const std::string& AccessibleName() const { return accessibleName_; }
 
-  // After any change the control reports: text that came some other way is cut to one character.
-  void KeepOneCharacter();
+  // After any change the control reports: text that came some other way is cut to one character,
+  // then the change is passed on.
+  void Changed();
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   // Whether a typed UTF-16 unit goes on to the control; surrogates are joined here first.
   bool Typed(wchar_t unit);
-  void Insert(std::wstring_view text);
+  BoxState State() const;
+  void Apply(const BoxState& state);
   void Paste();
 
   HWND window_;
   WNDPROC original_;
   wchar_t pendingHighSurrogate_ = 0;
   std::string accessibleName_;
+  std::function<void()> changed_;
 };
 
 }  // namespace toolkit::win32

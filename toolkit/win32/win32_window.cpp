@@ -3,97 +3,29 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/named.h"
+#include "toolkit/picture_pixels.h"
+#include "toolkit/tab_order.h"
 #include "win32_backend.h"
+#include "win32_classes.h"
 #include "win32_controls.h"
 #include "win32_text.h"
 
 namespace toolkit::win32 {
 namespace {
 
-constexpr wchar_t kFormClass[] = L"WordloomsForm";
-constexpr wchar_t kPanelClass[] = L"WordloomsPanel";
-constexpr wchar_t kPictureClass[] = L"WordloomsPicture";
 constexpr int kFirstControlId = 1000;
-constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
-COLORREF ToColorRef(Color color) {
-  return RGB(color.red, color.green, color.blue);
-}
-
-bool TakesFocus(const ControlSpec& spec) {
-  return spec.tabIndex >= 0 && (spec.kind == Kind::TextBox || spec.kind == Kind::Button);
-}
-
-std::vector<std::uint32_t> PixelsOf(const Picture& picture, int& width, int& height) {
-  height = int(picture.rows.size());
-  width = height == 0 ? 0 : int(picture.rows.front().size());
-  std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height), 0x00FFFFFF);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width && x < int(picture.rows[y].size()); ++x)
-      for (const Picture::Ink& ink : picture.palette)
-        if (ink.key == picture.rows[y][x])
-          pixels[std::size_t(y * width + x)] = (std::uint32_t(ink.color.red) << 16) |
-                                               (std::uint32_t(ink.color.green) << 8) |
-                                               ink.color.blue;
-  return pixels;
-}
-
-void PaintPicture(HDC dc, HWND window, const Control& control) {
-  RECT area;
-  GetClientRect(window, &area);
-  if (control.pixels.empty()) return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = control.pictureWidth;
-  info.bmiHeader.biHeight = -control.pictureHeight;  // top row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  // No smoothing: the picture's pixels are stretched into crisp blocks.
-  SetStretchBltMode(dc, COLORONCOLOR);
-  StretchDIBits(dc, 0, 0, area.right, area.bottom, 0, 0, control.pictureWidth,
-                control.pictureHeight, control.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+// A picture as the 32-bit pixels a device-independent bitmap holds, from the top row down.
+std::vector<std::uint32_t> BitmapPixels(const Pixels& pixels) {
+  std::vector<std::uint32_t> bitmap;
+  for (const Color& color : pixels.colors)
+    bitmap.push_back((std::uint32_t(color.red) << 16) | (std::uint32_t(color.green) << 8) |
+                     color.blue);
+  return bitmap;
 }
 
 }  // namespace
-
-void Win32Window::RegisterClasses() {
-  static const bool registered = [] {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto classOf = [instance](const wchar_t* name, WNDPROC procedure) {
-      WNDCLASSEXW windowClass{};
-      windowClass.cbSize = sizeof(windowClass);
-      windowClass.lpfnWndProc = procedure;
-      windowClass.hInstance = instance;
-      windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-      windowClass.lpszClassName = name;
-      return windowClass;
-    };
-    WNDCLASSEXW form = classOf(kFormClass, &FormProcedure);
-    // The program's icon when it links one in as resource 1, the system's otherwise.
-    form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    if (!form.hIcon) form.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    form.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                 GetSystemMetrics(SM_CXSMICON),
-                                                 GetSystemMetrics(SM_CYSMICON), 0));
-    RegisterClassExW(&form);
-    const WNDCLASSEXW panel = classOf(kPanelClass, &PanelProcedure);
-    RegisterClassExW(&panel);
-    const WNDCLASSEXW picture = classOf(kPictureClass, &PictureProcedure);
-    RegisterClassExW(&picture);
-    return true;
-  }();
-  (void)registered;
-}
-
-Win32Window* Win32Window::FromHandle(HWND window) {
-  wchar_t className[32] = {};
-  if (!window || !GetClassNameW(window, className, 32) || lstrcmpW(className, kFormClass) != 0)
-    return nullptr;
-  if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return nullptr;
-  return reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
 
 Win32Window::Win32Window(Win32Backend& backend, const FormSpec& spec,
                          std::function<void()> closeControl)
@@ -124,7 +56,7 @@ Win32Window::~Win32Window() {
 }
 
 void Win32Window::Build(const FormSpec& spec) {
-  std::vector<std::pair<int, HWND>> focusable;
+  std::vector<HWND> made;
   int id = kFirstControlId;
   for (const ControlSpec& item : spec.controls) {
     auto control = std::make_unique<Control>();
@@ -134,25 +66,28 @@ void Win32Window::Build(const FormSpec& spec) {
     control->container = item.parent.empty() ? window_ : byName_.at(item.parent)->window;
     if (item.kind == Kind::Panel && !control->back)
       control->back = ContainerColor(control->container);
-    if (item.kind == Kind::Image && item.picture)
-      control->pixels = PixelsOf(*item.picture, control->pictureWidth, control->pictureHeight);
-    const HWND made = MakeControl(item, *control, id++);
-    control->window = made;
+    if (item.kind == Kind::Image && item.picture) {
+      const Pixels pixels = PixelsOf(*item.picture);
+      control->pixels = BitmapPixels(pixels);
+      control->pictureWidth = pixels.width;
+      control->pictureHeight = pixels.height;
+    }
+    const HWND window = MakeControl(item, *control, id++);
+    control->window = window;
     SendMessageW(
-        made, WM_SETFONT,
+        window, WM_SETFONT,
         reinterpret_cast<WPARAM>(item.font ? backend_.FontFor(*item.font) : backend_.DialogFont()),
         FALSE);
     byName_.emplace(item.name, control.get());
-    byWindow_.emplace(made, control.get());
+    byWindow_.emplace(window, control.get());
     if (item.kind == Kind::Label)
-      labels_.emplace(item.name, std::make_unique<Win32Label>(made, item));
+      labels_.emplace(item.name, std::make_unique<Win32Label>(window, item));
     if (item.kind == Kind::TextBox)
-      textBoxes_.emplace(item.name, std::make_unique<Win32TextBox>(made, item));
-    if (TakesFocus(item)) focusable.emplace_back(item.tabIndex, made);
+      textBoxes_.emplace(item.name, std::make_unique<Win32TextBox>(window, item));
+    made.push_back(window);
     controls_.push_back(std::move(control));
   }
-  std::ranges::stable_sort(focusable, {}, &std::pair<int, HWND>::first);
-  for (const auto& [index, control] : focusable) tabOrder_.push_back(control);
+  for (std::size_t index : TabOrder(spec)) tabOrder_.push_back(made[index]);
   StackControls();
 }
 
@@ -222,15 +157,15 @@ void Win32Window::StackControls() {
 }
 
 toolkit::Label& Win32Window::LabelNamed(std::string_view name) {
-  return *labels_.find(name)->second;
+  return Named(labels_, name);
 }
 
 toolkit::TextBox& Win32Window::TextBoxNamed(std::string_view name) {
-  return *textBoxes_.find(name)->second;
+  return Named(textBoxes_, name);
 }
 
 void Win32Window::OnClick(std::string_view control, std::function<void()> handler) {
-  byName_.find(control)->second->click = std::move(handler);
+  Named(byName_, control).click = std::move(handler);
 }
 
 void Win32Window::SetCaption(std::string_view caption) {
@@ -345,211 +280,6 @@ Color Win32Window::ContainerColor(HWND container) const {
   if (container == window_) return back_;
   const Control* panel = ControlOf(container);
   return panel && panel->back ? *panel->back : back_;
-}
-
-void Win32Window::RunClick(Control& control) {
-  // The handler may unload the form, and this window and control with it: run a copy, and touch
-  // nothing afterwards.
-  if (const auto handler = control.click) handler();
-}
-
-bool Win32Window::ContainerMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam,
-                                   LRESULT& result) {
-  result = 0;
-  switch (message) {
-    case WM_COMMAND: {
-      // The dialog keys send Enter and Escape as commands of no control: the forms have no
-      // default or cancel button.
-      Control* control = lParam ? ControlOf(reinterpret_cast<HWND>(lParam)) : nullptr;
-      if (!control) return true;
-      const WORD code = HIWORD(wParam);
-      switch (control->kind) {
-        case Kind::Button:
-          // An owner-drawn button reports a quick second click as a double click.
-          if (code == BN_CLICKED || (code == BN_DOUBLECLICKED && control->back)) RunClick(*control);
-          break;
-        case Kind::Label:
-          if (code == STN_CLICKED || code == STN_DBLCLK) RunClick(*control);
-          break;
-        case Kind::TextBox:
-          if (const auto box = textBoxes_.find(control->name);
-              code == EN_CHANGE && box != textBoxes_.end())
-            box->second->KeepOneCharacter();
-          break;
-        default:
-          break;
-      }
-      return true;
-    }
-    case WM_CTLCOLORSTATIC: {
-      const auto dc = reinterpret_cast<HDC>(wParam);
-      const Control* control = ControlOf(reinterpret_cast<HWND>(lParam));
-      SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-      if (control && control->kind == Kind::Label && control->back) {
-        SetBkColor(dc, ToColorRef(*control->back));
-        result = reinterpret_cast<LRESULT>(backend_.BrushFor(*control->back));
-      } else {
-        // Transparent: the panel's colour shows around the text.
-        SetBkMode(dc, TRANSPARENT);
-        result = reinterpret_cast<LRESULT>(backend_.BrushFor(ContainerColor(container)));
-      }
-      return true;
-    }
-    case WM_CTLCOLORBTN:
-      result = reinterpret_cast<LRESULT>(backend_.BrushFor(ContainerColor(container)));
-      return true;
-    case WM_ERASEBKGND: {
-      RECT area;
-      GetClientRect(container, &area);
-      FillRect(reinterpret_cast<HDC>(wParam), &area, backend_.BrushFor(ContainerColor(container)));
-      result = 1;
-      return true;
-    }
-    case WM_PRINTCLIENT:
-      // Painted by WM_ERASEBKGND alone.
-      return true;
-    case WM_DRAWITEM: {
-      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      const Control* control = ControlOf(item.hwndItem);
-      if (!control || !control->back) return false;
-      DrawColouredButton(item, *control->back);
-      result = TRUE;
-      return true;
-    }
-    default:
-      return false;
-  }
-}
-
-// A coloured face filled flat in its own colour, with a plain raised edge, the caption centred.
-void Win32Window::DrawColouredButton(const DRAWITEMSTRUCT& item, Color face) {
-  const HDC dc = item.hDC;
-  RECT area = item.rcItem;
-  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  FillRect(dc, &area, backend_.BrushFor(face));
-  DrawEdge(dc, &area, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-
-  const std::wstring caption = WindowText(item.hwndItem);
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
-  const HGDIOBJ oldFont = SelectObject(dc, font ? font : backend_.DialogFont());
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-  UINT format = DT_CENTER | DT_WORDBREAK;
-  if (item.itemState & ODS_NOACCEL) format |= DT_HIDEPREFIX;
-  RECT text = area;
-  InflateRect(&text, -2, -2);
-  RECT measured = text;
-  DrawTextW(dc, caption.c_str(), int(caption.size()), &measured, format | DT_CALCRECT);
-  const int spare = (text.bottom - text.top) - (measured.bottom - measured.top);
-  if (spare > 0) text.top += spare / 2;
-  if (pressed) OffsetRect(&text, 1, 1);
-  DrawTextW(dc, caption.c_str(), int(caption.size()), &text, format);
-  SelectObject(dc, oldFont);
-
-  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
-    RECT focus = area;
-    InflateRect(&focus, -4, -4);
-    DrawFocusRect(dc, &focus);
-  }
-}
-
-LRESULT Win32Window::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  if (ContainerMessage(window_, message, wParam, lParam, result)) return result;
-  switch (message) {
-    case WM_CLOSE:
-      // Reported, not obeyed: the form decides. The handler may unload it; run a copy.
-      if (const auto handler = closeControl_) handler();
-      return 0;
-    case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (focus && IsChild(window_, focus)) lastFocus_ = focus;
-      } else if (!IsIconic(window_) && !IsChild(window_, GetFocus())) {
-        // Activation may come late (from the window system): a focus already inside stays.
-        if (lastFocus_ && IsWindow(lastFocus_) && IsWindowVisible(lastFocus_))
-          SetFocus(lastFocus_);
-        else
-          FocusFirstControl();
-      }
-      return 0;
-    default:
-      return DefWindowProcW(window_, message, wParam, lParam);
-  }
-}
-
-LRESULT CALLBACK Win32Window::FormProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-  if (!self || self->window_ != window) return DefWindowProcW(window, message, wParam, lParam);
-  return self->FormMessage(message, wParam, lParam);
-}
-
-LRESULT CALLBACK Win32Window::PanelProcedure(HWND window, UINT message, WPARAM wParam,
-                                             LPARAM lParam) {
-  if (message == WM_NCCREATE)
-    SetWindowLongPtrW(
-        window, GWLP_USERDATA,
-        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-  LRESULT result = 0;
-  if (self && self->ContainerMessage(window, message, wParam, lParam, result)) return result;
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK Win32Window::PictureProcedure(HWND window, UINT message, WPARAM wParam,
-                                               LPARAM lParam) {
-  if (message == WM_NCCREATE)
-    SetWindowLongPtrW(
-        window, GWLP_USERDATA,
-        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-  Control* control = self ? self->ControlOf(window) : nullptr;
-  if (!control) return DefWindowProcW(window, message, wParam, lParam);
-  switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      const HDC dc = BeginPaint(window, &paint);
-      PaintPicture(dc, window, *control);
-      EndPaint(window, &paint);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      PaintPicture(reinterpret_cast<HDC>(wParam), window, *control);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the picture covers it all
-    case WM_LBUTTONDOWN:
-      if (!control->click) break;
-      control->pressed = true;
-      SetCapture(window);
-      return 0;
-    case WM_LBUTTONUP: {
-      if (!control->pressed) break;
-      control->pressed = false;
-      ReleaseCapture();
-      RECT area;
-      GetClientRect(window, &area);
-      const POINT at{short(LOWORD(lParam)), short(HIWORD(lParam))};
-      if (PtInRect(&area, at)) self->RunClick(*control);
-      return 0;
-    }
-    case WM_CAPTURECHANGED:
-      control->pressed = false;
-      return 0;
-    default:
-      break;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace toolkit::win32

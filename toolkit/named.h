@@ -1,0 +1,19 @@
+// Finding a control of a form by its name: a name that its table does not hold is the program's
+// fault, reported at once rather than followed into freed or foreign memory.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+template <typename Map>
+auto& Named(Map& controls, std::string_view name) {
+  const auto found = controls.find(name);
+  if (found == controls.end())
+    throw std::out_of_range("the form has no such control: " + std::string(name));
+  return *found->second;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,19 @@
+#include "tab_order.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+bool TakesFocus(const ControlSpec& control) {
+  return control.tabIndex >= 0 && (control.kind == Kind::TextBox || control.kind == Kind::Button);
+}
+
+std::vector<std::size_t> TabOrder(const FormSpec& form) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < form.controls.size(); ++i)
+    if (TakesFocus(form.controls[i])) order.push_back(i);
+  std::ranges::stable_sort(order, {}, [&](std::size_t i) { return form.controls[i].tabIndex; });
+  return order;
+}
+
+}  // namespace toolkit
