@@ -35,6 +35,11 @@ wordlooms_wine_test(main_menu_test WINDOWS
   SOURCES main_menu_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
 wordlooms_wine_test(board_test WINDOWS
   SOURCES board_test.cpp LIBS wordlooms_board wordlooms_win32_driver)
+wordlooms_wine_test(random_walk_test WINDOWS
+  SOURCES random_walk_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
+# A shorter walk than on Qt: every step goes through Wine.
+set_tests_properties(random_walk_test PROPERTIES
+  ENVIRONMENT "${wine_environment};WORDLOOMS_WALK_STEPS=1000")
 wordlooms_wine_test(win32_backend_test WINDOWS
   SOURCES win32_backend_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
 wordlooms_wine_test(graphemes_test SOURCES graphemes_test.cpp LIBS wordlooms_toolkit gtest_main)

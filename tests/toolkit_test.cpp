@@ -200,6 +200,7 @@ TEST_F(ToolkitTest, BoxHoldsOneCharacterAsThePlayerSeesIt) {
       {"a paste over the selected letter it starts with",
        then(then(type("T"), selectAll), paste("TEA")), "T"},
       {"Backspace empties the box", then(type("Q"), backspace), ""},
+      {"Backspace takes the selected letter", then(then(type("Q"), selectAll), backspace), ""},
       {"Ctrl+Backspace empties the box", then(type("Q"), press(driver::Key::CtrlBackspace)), ""},
       {"Ctrl+Backspace in an empty box puts nothing in it",
        then(press(driver::Key::CtrlBackspace), type("Z")), "Z"},

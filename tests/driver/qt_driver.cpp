@@ -6,8 +6,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <unordered_map>
 
 #include "driver.h"
 #include "gui_helpers.h"
@@ -189,8 +191,9 @@ class QtDriver final : public Driver {
     actions->doAction(names.contains(QAccessibleActionInterface::pressAction())
                           ? QAccessibleActionInterface::pressAction()
                           : names.first());
-    // A button's press is an animated click that lands a moment later.
-    QTest::qWait(250);
+    // A button's press is an animated click: it is down until the click lands.
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(form, control)))
+      testing_gui::WaitUntil([button] { return !button->isDown(); });
   }
   void SetBoxText(std::string_view form, std::string_view box, std::string_view text) override {
     qobject_cast<QLineEdit*>(Control(form, box))->setText(Q(text));
@@ -246,8 +249,20 @@ class QtDriver final : public Driver {
   QWidget* Form(std::string_view form) { return testing_gui::FindForm(Q(form)); }
   QWidget* Control(std::string_view form, std::string_view control) {
     QWidget* window = Form(form);
-    return window ? window->findChild<QWidget*>(Q(control)) : nullptr;
+    if (!window) return nullptr;
+    // Found once for each window: a walk reads every control after every step.
+    if (window != controlsOf_) {
+      controlsOf_ = window;
+      controls_.clear();
+      for (QWidget* child : window->findChildren<QWidget*>())
+        controls_.emplace(child->objectName().toStdString(), child);
+    }
+    const auto found = controls_.find(std::string(control));
+    return found == controls_.end() ? nullptr : found->second.data();
   }
+
+  QPointer<QWidget> controlsOf_;
+  std::unordered_map<std::string, QPointer<QWidget>> controls_;
 
   char programName_[10] = "wordlooms";
   toolkit::qt::QtBackend backend_{programName_};

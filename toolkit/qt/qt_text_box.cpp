@@ -37,10 +37,11 @@ class OneCharacterValidator final : public QValidator {
   State validate(QString& input, int& position) const override {
     const std::u16string candidate = Units(input);
     BoxState result;
-    if (const std::optional<std::u16string> inserted = Inserted(candidate))
+    const std::optional<std::u16string> inserted = Inserted(candidate);
+    if (inserted && !inserted->empty())
       result = InsertIntoBox(held_, *inserted);
     else if (GraphemeCount(std::u16string_view(candidate)) <= 1)
-      return Acceptable;  // a deletion
+      return Acceptable;  // a deletion, or the program's own text
     else
       result = {BoxTextFrom(candidate), 0, 0};
     input = FromUnits(result.text);
