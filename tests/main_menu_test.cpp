@@ -135,6 +135,14 @@ TEST_F(MainMenuTest, MenuTakesNoInputWhileTheBoardIsOpen) {
                  d.Pause(200);
                  EXPECT_EQ(menu.PuzzleNum, 3);
                  EXPECT_TRUE(menu.IsLoaded());
+                 // And through a screen reader's actions, which reach the control itself.
+                 d.Activate(kMenu, "CmdPuz09");
+                 d.Activate(kMenu, "CmdInstructions");
+                 d.Activate(kMenu, "CmdExit");
+                 EXPECT_EQ(menu.PuzzleNum, 3);
+                 EXPECT_TRUE(menu.IsLoaded());
+                 EXPECT_FALSE(menu.FrmInstructions().IsLoaded());
+                 EXPECT_FALSE(program.Ended());
                });
   EXPECT_EQ(menu.PuzzleNum, 3);
 }

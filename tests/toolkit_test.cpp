@@ -2,6 +2,8 @@
 // backend, through the test driver.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "driver/driver.h"
 #include "toolkit/form.h"
 
@@ -267,6 +269,21 @@ TEST_F(ToolkitTest, LabelClicksAndAccessKeysRunHandlers) {
   d.Pause(150);
   EXPECT_EQ(form.clicks, 2);
   EXPECT_TRUE(form.IsLoaded());
+}
+
+// One handler a control, on every backend; a name the table does not hold is reported.
+TEST_F(ToolkitTest, ASecondClickHandlerReplacesTheFirstAndUnknownNamesThrow) {
+  form.Show();
+  int first = 0;
+  int second = 0;
+  form.Me().OnClick("cmdGo", [&] { ++first; });
+  form.Me().OnClick("cmdGo", [&] { ++second; });
+  d.Click(kForm, "cmdGo");
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_THROW(form.Me().LabelNamed("lblNone"), std::out_of_range);
+  EXPECT_THROW(form.Me().TextBoxNamed("lblPlain"), std::out_of_range);
+  EXPECT_THROW(form.Me().OnClick("cmdNone", [] {}), std::out_of_range);
 }
 
 TEST_F(ToolkitTest, ShowModalReturnsWhenTheFormCloses) {

@@ -172,16 +172,7 @@ std::string Win32Driver::ShownText(std::string_view form, std::string_view contr
 char Win32Driver::AccessKey(std::string_view form, std::string_view control) {
   const HWND window = ControlHandle(form, control);
   if (!MarksAccessKeys(window)) return 0;
-  const std::string text = Narrow(WindowText(window));
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return char(std::tolower(static_cast<unsigned char>(text[i + 1])));
-  }
-  return 0;
+  return toolkit::AccessKeyOf(Narrow(WindowText(window)));
 }
 
 bool Win32Driver::Visible(std::string_view form, std::string_view control) {

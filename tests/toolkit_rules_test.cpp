@@ -1,0 +1,56 @@
+// The toolkit's other shared rules, without any window: tab order, access keys, the picture.
+#include <gtest/gtest.h>
+
+#include "toolkit/captions.h"
+#include "toolkit/picture_pixels.h"
+#include "toolkit/tab_order.h"
+
+namespace {
+
+using toolkit::ControlSpec;
+using toolkit::Kind;
+
+TEST(TabOrder, BoxesAndButtonsByTabIndexTiesInTableOrder) {
+  toolkit::FormSpec form;
+  const auto control = [](const char* name, Kind kind, int tabIndex) {
+    return ControlSpec{.name = name, .kind = kind, .tabIndex = tabIndex};
+  };
+  form.controls = {control("cmdLast", Kind::Button, 9),   control("lblNever", Kind::Label, 0),
+                   control("txtTieA", Kind::TextBox, 3),  control("imgNever", Kind::Image, 1),
+                   control("txtFirst", Kind::TextBox, 0), control("cmdTieB", Kind::Button, 3),
+                   control("txtNone", Kind::TextBox, -1)};
+  std::vector<std::string> order;
+  for (std::size_t index : toolkit::TabOrder(form)) order.push_back(form.controls[index].name);
+  EXPECT_EQ(order, (std::vector<std::string>{"txtFirst", "txtTieA", "cmdTieB", "cmdLast"}));
+}
+
+TEST(Captions, AccessKeysAndShownText) {
+  struct Case {
+    const char* caption;
+    const char* shown;
+    char key;
+  };
+  for (const Case& c : std::vector<Case>{{"E&xit", "Exit", 'x'},
+                                         {"&Update", "Update", 'u'},
+                                         {"Designed && created", "Designed & created", 0},
+                                         {"A&&B&", "A&B", 0},
+                                         {"&&&Next", "&Next", 'n'},
+                                         {"Wordloom #7", "Wordloom #7", 0}}) {
+    EXPECT_EQ(toolkit::ShownCaption(c.caption), c.shown) << c.caption;
+    EXPECT_EQ(toolkit::AccessKeyOf(c.caption), c.key) << c.caption;
+  }
+}
+
+TEST(PicturePixels, EachKeyTakesItsInkAndUnknownKeysAreWhite) {
+  const std::array<std::string_view, 2> rows = {"#.", "?#"};
+  const std::array<toolkit::Picture::Ink, 2> inks = {{{'.', {0, 0, 255}}, {'#', {9, 8, 7}}}};
+  const toolkit::Pixels pixels = toolkit::PixelsOf({rows, inks});
+  ASSERT_EQ(pixels.width, 2);
+  ASSERT_EQ(pixels.height, 2);
+  EXPECT_EQ(pixels.At(0, 0), (toolkit::Color{9, 8, 7}));
+  EXPECT_EQ(pixels.At(1, 0), (toolkit::Color{0, 0, 255}));
+  EXPECT_EQ(pixels.At(0, 1), (toolkit::Color{255, 255, 255}));
+  EXPECT_EQ(pixels.At(1, 1), (toolkit::Color{9, 8, 7}));
+}
+
+}  // namespace
