@@ -271,6 +271,31 @@ TEST_F(ToolkitTest, LabelClicksAndAccessKeysRunHandlers) {
   EXPECT_TRUE(form.IsLoaded());
 }
 
+// Enter and Space press the focused button however the focus came to it; in a box, Enter presses
+// nothing, as no button is the window's default.
+TEST_F(ToolkitTest, EnterAndSpacePressTheFocusedButtonWhereverTheFocusCameFrom) {
+  form.Show();
+  const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+      {"set by the program", [&] { d.Focus(kForm, "cmdGo"); }},
+      {"by Tab",
+       [&] {
+         d.Focus(kForm, "txtOne");
+         d.PressKey(kForm, "", driver::Key::Tab);
+       }},
+      {"by a click", [&] { d.ClickAsPlayer(kForm, "cmdGo"); }},
+  };
+  for (const auto& [how, focus] : routes) {
+    for (driver::Key key : {driver::Key::Enter, driver::Key::Space}) {
+      SCOPED_TRACE(how);
+      focus();
+      ASSERT_EQ(d.FocusedControl(kForm), "cmdGo");
+      const int before = form.clicks;
+      d.PressKey(kForm, "", key);
+      EXPECT_TRUE(d.WaitUntil([&] { return form.clicks == before + 1; })) << int(key);
+    }
+  }
+}
+
 // One handler a control, on every backend; a name the table does not hold is reported.
 TEST_F(ToolkitTest, ASecondClickHandlerReplacesTheFirstAndUnknownNamesThrow) {
   form.Show();
@@ -362,7 +387,9 @@ TEST_F(ToolkitTest, MessageBoxStylesAndResults) {
     // The styles and answers are valued as the original toolkit numbered them.
     int result = 0;
     const auto seen = d.AnswerMessageBox(
-        [&] { result = int(d.Backend().MsgBox("Body", "Title", toolkit::MsgBoxStyle(c.style))); },
+        [&] {
+          result = int(d.Backend().MsgBox("Body", "Title", toolkit::MsgBoxStyle(c.style), nullptr));
+        },
         c.answer);
     SCOPED_TRACE(testing::Message() << "style " << c.style << ", answer " << int(c.answer));
     EXPECT_TRUE(seen.shown);

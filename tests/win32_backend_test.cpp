@@ -183,6 +183,41 @@ TEST(Win32Backend, AModalFormDisablesTheOtherWindowsUntilItCloses) {
   menu.Unload();
 }
 
+// A message box belongs to the window that shows it: however it is answered, that window is the
+// active one again, with the focus where the player left it, so that keys reach it at once.
+TEST(Win32Backend, AfterAMessageBoxItsWindowIsActiveWithTheFocusWhereItWas) {
+  driver::Win32Driver d;
+  toolkit::Program program(d.Backend());
+  app::MainMenu menu(program);
+  menu.Show();
+  std::string focused;
+  HWND active = nullptr;
+  HWND owner = nullptr;
+  d.WhileModal([&] { d.Click("FrmMain", "CmdPuz01"); },
+               [&] {
+                 for (driver::Answer answer :
+                      {driver::Answer::Cancel, driver::Answer::Escape, driver::Answer::Ok}) {
+                   d.AnswerMessageBox([&] { d.Click("frmQuote", "cmdStartOver"); }, answer,
+                                      [&] {
+                                        for (HWND box = GetActiveWindow(); box; box = nullptr)
+                                          owner = GetWindow(box, GW_OWNER);
+                                      });
+                   d.Settle();
+                   active = GetActiveWindow();
+                   focused = d.FocusedControl("frmQuote");
+                   EXPECT_EQ(owner, d.FormHandle("frmQuote")) << int(answer);
+                   EXPECT_EQ(active, d.FormHandle("frmQuote")) << int(answer);
+                   // The button the player pressed, and keys move on from it.
+                   EXPECT_EQ(focused, "cmdStartOver") << int(answer);
+                   d.PressKey("frmQuote", "", driver::Key::Tab);
+                   EXPECT_EQ(d.FocusedControl("frmQuote"), "CmdNext") << int(answer);
+                 }
+                 d.Click("frmQuote", "CmdExit");
+               });
+  EXPECT_EQ(GetActiveWindow(), d.FormHandle("FrmMain"));
+  menu.Unload();
+}
+
 TEST(Win32Backend, TheDesignsTypefaceDrawsWithLiberationSerifsMetrics) {
   // Without the prefix's replacement, Times New Roman falls back to a sans-serif face and the
   // forms' captions no longer fit as designed.

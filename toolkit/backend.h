@@ -25,8 +25,10 @@ class Backend {
   // the title bar's close control; the window itself stays until it is destroyed.
   virtual std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
                                              std::function<void()> closeControl) = 0;
-  // A modal message box: Cancel, Escape and closing the box answer Cancel.
-  virtual MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style) = 0;
+  // A modal message box: Cancel, Escape and closing the box answer Cancel. It belongs to
+  // `owner`, the window that shows it, if any: that window is active again once it is answered.
+  virtual MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
+                              const Window* owner) = 0;
   // Handles events until Quit.
   virtual int Run() = 0;
   virtual void Quit() = 0;

@@ -44,7 +44,7 @@ void Form::OnClick(std::string_view control, std::function<void()> handler) {
 
 MsgBoxResult Form::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style) {
   const int load = loads_;
-  const MsgBoxResult answer = program_.MsgBox(text, title, style);
+  const MsgBoxResult answer = program_.MsgBox(text, title, style, window_.get());
   return IsLoaded() && loads_ == load ? answer : MsgBoxResult::Cancel;
 }
 

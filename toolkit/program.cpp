@@ -17,9 +17,10 @@ void Program::FormUnloaded() {
   if (--loadedForms_ == 0) End();
 }
 
-MsgBoxResult Program::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style) {
+MsgBoxResult Program::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
+                             const Window* owner) {
   ++messageBoxes_;
-  const MsgBoxResult result = backend_.MsgBox(text, title, style);
+  const MsgBoxResult result = backend_.MsgBox(text, title, style, owner);
   --messageBoxes_;
   return result;
 }

@@ -25,7 +25,8 @@ class Program {
   bool Ended() const { return ended_; }
 
   // A modal message box over every form: none takes input until it is answered.
-  MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style);
+  MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
+                      const Window* owner = nullptr);
   // Whether the form's controls take input now: no message box waits, and no other form is
   // shown modally over it. Backends block input to such windows too; this holds for every
   // channel, a screen reader's actions included.

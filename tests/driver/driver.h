@@ -46,7 +46,7 @@ struct FontSeen {
 };
 
 enum class Border { None, FlatLine, Other };
-enum class Key { Tab, Backspace, Escape, Enter, Delete, CtrlBackspace };
+enum class Key { Tab, Backspace, Escape, Enter, Delete, CtrlBackspace, Space };
 
 enum class BoxButton { Ok, Cancel, Other };
 enum class BoxIcon { None, Information, Other };

@@ -161,8 +161,8 @@ class QtDriver final : public Driver {
   }
   void PressKey(std::string_view form, std::string_view control, Key key) override {
     QWidget* target = control.empty() ? Form(form)->focusWidget() : Control(form, control);
-    const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backspace, Qt::Key_Escape,
-                            Qt::Key_Return, Qt::Key_Delete,    Qt::Key_Backspace};
+    const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Return,
+                            Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Space};
     QTest::keyClick(target, keys[int(key)],
                     key == Key::CtrlBackspace ? Qt::ControlModifier : Qt::NoModifier);
   }

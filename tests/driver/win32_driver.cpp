@@ -336,7 +336,7 @@ void Win32Driver::PressKey(std::string_view form, std::string_view control, Key 
     Pump();
     return;
   }
-  const WPARAM keys[] = {VK_TAB, VK_BACK, VK_ESCAPE, VK_RETURN, VK_DELETE};
+  const WPARAM keys[] = {VK_TAB, VK_BACK, VK_ESCAPE, VK_RETURN, VK_DELETE, 0, VK_SPACE};
   const WPARAM code = keys[int(key)];
   const LPARAM scan = LPARAM(MapVirtualKeyW(UINT(code), MAPVK_VK_TO_VSC)) << 16;
   PostMessageW(target, WM_KEYDOWN, code, scan | 1);

@@ -52,9 +52,10 @@ std::unique_ptr<Window> QtBackend::MakeWindow(const FormSpec& spec,
   return std::make_unique<QtWindow>(spec, std::move(closeControl));
 }
 
-MsgBoxResult QtBackend::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style) {
+MsgBoxResult QtBackend::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
+                               const Window*) {
   // No parent: a form closed just before may be deleted while the box waits, and would take a
-  // child box with it.
+  // child box with it. Qt makes the window that was active active again by itself.
   QMessageBox box;
   box.setWindowTitle(ToQString(title));
   box.setTextFormat(Qt::PlainText);

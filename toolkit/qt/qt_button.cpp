@@ -1,6 +1,7 @@
 #include "qt_button.h"
 
 #include <qdrawutil.h>
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -22,6 +23,17 @@ QtButton::QtButton(const ControlSpec& spec, QWidget* parent)
     colours.setColor(QPalette::Button, ToQColor(*spec.back));
     setPalette(colours);
   }
+}
+
+void QtButton::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the button that has the focus, as Space does; no button is the window's
+  // default, so Enter elsewhere presses nothing.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void QtButton::paintEvent(QPaintEvent*) {

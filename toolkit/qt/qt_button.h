@@ -15,6 +15,7 @@ class QtButton final : public QPushButton, public Clickable {
   void SetClickHandler(std::function<void()> handler) override { click_ = std::move(handler); }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -66,14 +66,18 @@ HBRUSH Win32Backend::BrushFor(Color color) {
   return made;
 }
 
-MsgBoxResult Win32Backend::MsgBox(std::string_view text, std::string_view title,
-                                  MsgBoxStyle style) {
+MsgBoxResult Win32Backend::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
+                                  const Window* owner) {
   const UINT buttons =
       style == MsgBoxStyle::OkCancelInformation ? MB_OKCANCEL | MB_ICONINFORMATION : MB_OK;
-  // No owner: a form closed just before may be gone while the box waits. Task-modal instead:
-  // every window of the program takes no input until the box is answered.
-  const int answer =
-      MessageBoxW(nullptr, Wide(text).c_str(), Wide(title).c_str(), buttons | MB_TASKMODAL);
+  // Owned by the window that shows it, which no input can unload while it waits: when it is
+  // answered, the system makes that window active again, and the window puts the focus back
+  // where it was. The other windows are blocked by that window's own modal showing; a box of
+  // no window blocks every window of the program.
+  const auto* form = dynamic_cast<const Win32Window*>(owner);
+  const HWND ownerWindow = form && IsWindowVisible(form->Handle()) ? form->Handle() : nullptr;
+  const int answer = MessageBoxW(ownerWindow, Wide(text).c_str(), Wide(title).c_str(),
+                                 buttons | (ownerWindow ? MB_APPLMODAL : MB_TASKMODAL));
   // A box with OK alone has one answer, however it is closed.
   if (style == MsgBoxStyle::OkOnly) return MsgBoxResult::Ok;
   return answer == IDOK ? MsgBoxResult::Ok : MsgBoxResult::Cancel;

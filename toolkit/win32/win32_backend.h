@@ -22,7 +22,8 @@ class Win32Backend final : public Backend {
 
   std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
                                      std::function<void()> closeControl) override;
-  MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style) override;
+  MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
+                      const Window* owner) override;
   int Run() override;
   void Quit() override;
 
