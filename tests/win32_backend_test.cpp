@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/main_menu.h"
+#include "board/board.h"
+#include "board/control_names.h"
 #include "driver/win32_driver.h"
 #include "toolkit/form.h"
 #include "toolkit/win32/win32_text.h"
@@ -50,6 +52,28 @@ class SmallForm : public toolkit::Form {
     Me().SetTop(450);
   }
 };
+
+// Paints the whole window now, as the screen will show it.
+void Repaint(HWND window) {
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// What the screen shows at (x, y) of a control's outer rectangle.
+toolkit::Color ScreenPixel(HWND control, int x, int y) {
+  RECT outer;
+  GetWindowRect(control, &outer);
+  const HDC screen = GetDC(nullptr);
+  const COLORREF pixel = GetPixel(screen, outer.left + x, outer.top + y);
+  ReleaseDC(nullptr, screen);
+  return {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+}
+
+Size OuterSize(HWND control) {
+  RECT outer;
+  GetWindowRect(control, &outer);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
 
 int FontHeight(HWND control) {
   LOGFONTW font{};
@@ -216,6 +240,39 @@ TEST(Win32Backend, AfterAMessageBoxItsWindowIsActiveWithTheFocusWhereItWas) {
                });
   EXPECT_EQ(GetActiveWindow(), d.FormHandle("FrmMain"));
   menu.Unload();
+}
+
+// Frames are single lines in the window-text colour: a box's on all four sides, and a square's
+// right edge also where a blank square overlaps it, at the end of every word.
+TEST(Win32Backend, BoxesAndWordEndSquaresAreClosedInBlack) {
+  driver::Win32Driver d;
+  toolkit::Program program(d.Backend());
+  std::int16_t puzzleNum = 1;
+  board::Board board(program, puzzleNum);
+  board.Show();
+  d.Settle();
+  Repaint(d.FormHandle("frmQuote"));
+  const toolkit::Color black{0, 0, 0};
+  for (int square : {9, 11, 18, 26, 30, 34, 39, 47, 54, 56, 61}) {
+    const HWND label = d.ControlHandle("frmQuote", board::LetterLabelName(square));
+    const Size size = OuterSize(label);
+    for (int y = 1; y < size.height - 1; ++y)
+      EXPECT_EQ(ScreenPixel(label, size.width - 1, y), black) << "square " << square << ", y " << y;
+  }
+  for (const char* name : {"txtW01L01", "txtW07L05"}) {
+    const HWND box = d.ControlHandle("frmQuote", name);
+    const Size size = OuterSize(box);
+    for (int x = 0; x < size.width; ++x) {
+      EXPECT_EQ(ScreenPixel(box, x, 0), black) << name << " top, x " << x;
+      EXPECT_EQ(ScreenPixel(box, x, size.height - 1), black) << name << " bottom, x " << x;
+    }
+    for (int y = 0; y < size.height; ++y) {
+      EXPECT_EQ(ScreenPixel(box, 0, y), black) << name << " left, y " << y;
+      EXPECT_EQ(ScreenPixel(box, size.width - 1, y), black) << name << " right, y " << y;
+    }
+  }
+  board.Unload();
+  d.Settle();
 }
 
 TEST(Win32Backend, TheDesignsTypefaceDrawsWithLiberationSerifsMetrics) {

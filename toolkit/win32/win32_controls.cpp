@@ -34,11 +34,32 @@ bool PaintBorder(HWND window) {
   return true;
 }
 
+// Neighbouring framed labels overlap by one line, and the one standing higher paints its whole
+// rectangle over the other's edge: it draws that edge again, so that the two share one line.
+void RedrawFramesBelow(HWND window) {
+  RECT mine;
+  GetWindowRect(window, &mine);
+  const HDC dc = GetDC(window);
+  for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
+    RECT theirs;
+    RECT overlap;
+    GetWindowRect(below, &theirs);
+    if (!(GetWindowLongPtrW(below, GWL_STYLE) & WS_BORDER) || !IsWindowVisible(below) ||
+        !IntersectRect(&overlap, &mine, &theirs))
+      continue;
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&theirs), 2);
+    FrameRect(dc, &theirs, GetSysColorBrush(COLOR_WINDOWTEXT));
+  }
+  ReleaseDC(window, dc);
+}
+
 WNDPROC staticProcedure = nullptr;
 
 LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCPAINT && PaintBorder(window)) return 0;
-  return CallWindowProcW(staticProcedure, window, message, wParam, lParam);
+  const LRESULT result = CallWindowProcW(staticProcedure, window, message, wParam, lParam);
+  if (message == WM_PAINT) RedrawFramesBelow(window);
+  return result;
 }
 
 }  // namespace
@@ -153,9 +174,17 @@ LRESULT Win32TextBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PASTE:
       Paste();
       return 0;
-    case WM_NCPAINT:
-      if (PaintBorder(window_)) return 0;
-      break;
+    case WM_PAINT: {
+      // The box's frame, a single line in the window-text colour, drawn inside it over whatever
+      // the control drew there: left to itself, the control frames itself in its own grey.
+      const LRESULT result = CallWindowProcW(original_, window_, message, wParam, lParam);
+      RECT area;
+      GetClientRect(window_, &area);
+      const HDC dc = GetDC(window_);
+      FrameRect(dc, &area, GetSysColorBrush(COLOR_WINDOWTEXT));
+      ReleaseDC(window_, dc);
+      return result;
+    }
     default:
       break;
   }

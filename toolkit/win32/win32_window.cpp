@@ -118,7 +118,8 @@ HWND Win32Window::MakeControl(const ControlSpec& spec, Control& control, int id)
       break;
     case Kind::TextBox:
       className = L"EDIT";
-      style |= WS_BORDER | ES_AUTOHSCROLL | (spec.align == Align::Center ? ES_CENTER : ES_LEFT);
+      // No system border: the box draws its own frame (see Win32TextBox).
+      style |= ES_AUTOHSCROLL | (spec.align == Align::Center ? ES_CENTER : ES_LEFT);
       break;
     case Kind::Button:
       className = L"BUTTON";
