@@ -3,6 +3,8 @@
 // drawing the design's typeface with the metrics it was designed in.
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include "app/main_menu.h"
 #include "board/board.h"
 #include "board/control_names.h"
@@ -271,6 +273,82 @@ TEST(Win32Backend, BoxesAndWordEndSquaresAreClosedInBlack) {
       EXPECT_EQ(ScreenPixel(box, size.width - 1, y), black) << name << " right, y " << y;
     }
   }
+  board.Unload();
+  d.Settle();
+}
+
+// What a screen reader reads through Windows accessibility, asked as a screen reader asks: the
+// accessible object of each control's window.
+class Accessible {
+ public:
+  Accessible(driver::Win32Driver& d, const char* control) {
+    AccessibleObjectFromWindow(d.ControlHandle("frmQuote", control), OBJID_CLIENT,
+                               __uuidof(IAccessible), reinterpret_cast<void**>(&object_));
+  }
+  ~Accessible() {
+    if (object_) object_->Release();
+  }
+  bool Found() const { return object_ != nullptr; }
+  std::string Name() { return Text(&IAccessible::get_accName); }
+  std::string Description() { return Text(&IAccessible::get_accDescription); }
+  std::string DefaultAction() { return Text(&IAccessible::get_accDefaultAction); }
+  long Role() {
+    VARIANT role{};
+    object_->get_accRole(Self(), &role);
+    return role.vt == VT_I4 ? role.lVal : -1;
+  }
+  HRESULT Press() { return object_->accDoDefaultAction(Self()); }
+
+ private:
+  static VARIANT Self() {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+  }
+  std::string Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
+    BSTR text = nullptr;
+    if (FAILED((object_->*get)(Self(), &text)) || !text) return {};
+    const std::string narrow = toolkit::win32::Narrow(text);
+    SysFreeString(text);
+    return narrow;
+  }
+
+  IAccessible* object_ = nullptr;
+};
+
+TEST(Win32Backend, ScreenReadersReadNamesRolesAndActionsThroughWindowsAccessibility) {
+  driver::Win32Driver d;
+  toolkit::Program program(d.Backend());
+  std::int16_t puzzleNum = 1;
+  board::Board board(program, puzzleNum);
+  board.Show();
+  d.Settle();
+
+  Accessible box(d, "txtW01L03");
+  ASSERT_TRUE(box.Found());
+  EXPECT_EQ(box.Name(), "clue 1, 'string instrument', letter 3 of 6, square 17");
+  EXPECT_EQ(Accessible(d, "lblWord01").Description(), "clue 1");
+  EXPECT_EQ(Accessible(d, "lblLtr07").Description(), "square 4");
+
+  Accessible hint(d, "ImgQmark");
+  EXPECT_EQ(hint.Name(), "Hint");
+  EXPECT_EQ(hint.Role(), ROLE_SYSTEM_PUSHBUTTON);
+  EXPECT_EQ(hint.DefaultAction(), "Press");
+  EXPECT_EQ(hint.Press(), S_OK);
+  EXPECT_EQ(d.ShownText("frmQuote", "txtW01L01"), "V");
+
+  // Behind the Start Over box, a control's default action does nothing.
+  d.SetBoxText("frmQuote", "txtW01L01", "");
+  d.AnswerMessageBox([&] { d.Click("frmQuote", "cmdStartOver"); }, driver::Answer::Cancel,
+                     [&] { Accessible(d, "ImgQmark").Press(); });
+  EXPECT_EQ(d.ShownText("frmQuote", "txtW01L01"), "");
+  EXPECT_TRUE(board.IsLoaded());
+
+  // Sets up again: a name changed by the set-up is read as it is now, by the same object.
+  puzzleNum = 2;
+  d.Click("frmQuote", "CmdNext");
+  EXPECT_NE(box.Name(), "clue 1, 'string instrument', letter 3 of 6, square 17");
   board.Unload();
   d.Settle();
 }

@@ -1,5 +1,7 @@
 #include "win32_backend.h"
 
+#include <objbase.h>
+
 #include <cmath>
 
 #include "win32_text.h"
@@ -19,6 +21,8 @@ int ScreenDpi(int index) {
 
 Win32Backend::Win32Backend(int dpi)
     : dpiX_(dpi > 0 ? dpi : ScreenDpi(LOGPIXELSX)), dpiY_(dpi > 0 ? dpi : ScreenDpi(LOGPIXELSY)) {
+  // Screen readers reach the controls' accessible objects through COM.
+  comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   Win32Window::RegisterClasses();
   // The dialog font is the system's message font, at the forms' resolution.
   NONCLIENTMETRICSW metrics{};
@@ -33,6 +37,7 @@ Win32Backend::~Win32Backend() {
   for (const auto& [key, font] : fonts_) DeleteObject(font);
   for (const auto& [key, brush] : brushes_) DeleteObject(brush);
   DeleteObject(dialogFont_);
+  if (comStarted_) CoUninitialize();
 }
 
 std::unique_ptr<Window> Win32Backend::MakeWindow(const FormSpec& spec,

@@ -50,6 +50,7 @@ class Win32Backend final : public Backend {
   std::map<std::tuple<std::string, double, bool, bool>, HFONT> fonts_;
   std::map<std::tuple<int, int, int>, HBRUSH> brushes_;
   bool running_ = false;
+  bool comStarted_ = false;
 };
 
 }  // namespace toolkit::win32

@@ -1,5 +1,6 @@
 #include "win32_controls.h"
 
+#include "win32_accessible.h"
 #include "win32_text.h"
 
 namespace toolkit::win32 {
@@ -57,6 +58,15 @@ WNDPROC staticProcedure = nullptr;
 
 LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCPAINT && PaintBorder(window)) return 0;
+  if (message == WM_GETOBJECT)
+    if (const LRESULT object = AccessibleObject(window, wParam, lParam)) return object;
+  if (message == kAccessibleFacts) {
+    const auto* label =
+        reinterpret_cast<const Win32Label*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!label) return FALSE;
+    reinterpret_cast<AccessibleFacts*>(wParam)->description = Wide(label->AccessibleDescription());
+    return TRUE;
+  }
   const LRESULT result = CallWindowProcW(staticProcedure, window, message, wParam, lParam);
   if (message == WM_PAINT) RedrawFramesBelow(window);
   return result;
@@ -65,6 +75,7 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 Win32Label::Win32Label(HWND window, const ControlSpec& spec) : window_(window) {
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   const auto original = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LabelProcedure)));
   if (original != &LabelProcedure) staticProcedure = original;  // the STATIC class's, shared
@@ -174,6 +185,13 @@ LRESULT Win32TextBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PASTE:
       Paste();
       return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT object = AccessibleObject(window_, wParam, lParam)) return object;
+      break;
+    case kAccessibleFacts:
+      // The box's own name: the system would take the number label beside it for one.
+      reinterpret_cast<AccessibleFacts*>(wParam)->name = Wide(accessibleName_);
+      return TRUE;
     case WM_PAINT: {
       // The box's frame, a single line in the window-text colour, drawn inside it over whatever
       // the control drew there: left to itself, the control frames itself in its own grey.

@@ -1,4 +1,8 @@
 // The image control: a small picture stretched pixel for pixel, that reports a click.
+#include <oleacc.h>
+
+#include "win32_accessible.h"
+#include "win32_text.h"
 #include "win32_window.h"
 
 namespace toolkit::win32 {
@@ -63,6 +67,20 @@ LRESULT CALLBACK Win32Window::PictureProcedure(HWND window, UINT message, WPARAM
     }
     case WM_CAPTURECHANGED:
       control->pressed = false;
+      return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT object = AccessibleObject(window, wParam, lParam)) return object;
+      break;
+    case kAccessibleFacts: {
+      // A picture that can be clicked is a button to a screen reader, pressed by its action.
+      auto& facts = *reinterpret_cast<AccessibleFacts*>(wParam);
+      facts.name = Wide(control->accessibleName);
+      facts.role = control->click ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_GRAPHIC;
+      facts.pressable = bool(control->click);
+      return TRUE;
+    }
+    case kAccessiblePress:
+      self->RunClick(*control);
       return 0;
     default:
       break;

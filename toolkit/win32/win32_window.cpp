@@ -63,6 +63,7 @@ void Win32Window::Build(const FormSpec& spec) {
     control->name = item.name;
     control->kind = item.kind;
     control->back = item.back;
+    control->accessibleName = item.accessibleName;
     control->container = item.parent.empty() ? window_ : byName_.at(item.parent)->window;
     if (item.kind == Kind::Panel && !control->back)
       control->back = ContainerColor(control->container);

@@ -24,6 +24,7 @@ class Win32TextBox;
 struct Control {
   std::string name;
   Kind kind = Kind::Label;
+  std::string accessibleName;  // what a screen reader calls a control with no caption
   HWND window = nullptr;
   HWND container = nullptr;   // the panel or form that holds it
   std::optional<Color> back;  // a panel's colour, an opaque label's, a coloured button's face
