@@ -59,7 +59,9 @@ toolkit::FormSpec MakeMainMenuLayout() {
                       .left = 4680,
                       .top = 3480,
                       .width = 2055,
-                      .height = 615,
+                      // Taller than the design's 615, down to the Exit button: the author's name
+                      // is longer than the one the label was sized for, and needs a third line.
+                      .height = 840,
                       .caption = std::string(kCredit),
                       .font = look::Serif(12, true, true),
                       .back = look::kPink,

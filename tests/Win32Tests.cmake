@@ -35,6 +35,15 @@ wordlooms_wine_test(main_menu_test WINDOWS
   SOURCES main_menu_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
 wordlooms_wine_test(board_test WINDOWS
   SOURCES board_test.cpp LIBS wordlooms_board wordlooms_win32_driver)
+# Every caption fits its control at the common resolutions.
+wordlooms_wine_test(text_fit_test WINDOWS
+  SOURCES text_fit_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
+foreach(dpi 120 144)
+  add_test(NAME text_fit_test_${dpi}dpi COMMAND text_fit_test)
+  set_tests_properties(text_fit_test_${dpi}dpi PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED wine
+    RESOURCE_LOCK screen ENVIRONMENT "${wine_environment};WORDLOOMS_TEST_DPI=${dpi}")
+endforeach()
+
 wordlooms_wine_test(random_walk_test WINDOWS
   SOURCES random_walk_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
 # A shorter walk than on Qt: every step goes through Wine.

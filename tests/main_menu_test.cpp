@@ -77,7 +77,8 @@ TEST_F(MainMenuTest, ControlsStandWhereTheDesignPutsThem) {
   }
 
   ASSERT_TRUE(d.HasControl(kMenu, "lblMe"));
-  EXPECT_EQ(d.Geometry(kMenu, "lblMe"), (Rect{4680 / 15, 3480 / 15, 2055 / 15, 615 / 15}));
+  // Grown from the design's 615 twips to hold its three lines.
+  EXPECT_EQ(d.Geometry(kMenu, "lblMe"), (Rect{4680 / 15, 3480 / 15, 2055 / 15, 840 / 15}));
   EXPECT_EQ(d.ShownText(kMenu, "lblMe"), "Designed & created by Velmora Brindlecott");
   EXPECT_TRUE(d.Centred(kMenu, "lblMe"));
   EXPECT_EQ(d.Background(kMenu, "lblMe"), kPink);

@@ -4,6 +4,7 @@
 #include "toolkit/captions.h"
 #include "toolkit/picture_pixels.h"
 #include "toolkit/tab_order.h"
+#include "toolkit/text_lines.h"
 
 namespace {
 
@@ -51,6 +52,27 @@ TEST(PicturePixels, EachKeyTakesItsInkAndUnknownKeysAreWhite) {
   EXPECT_EQ(pixels.At(1, 0), (toolkit::Color{0, 0, 255}));
   EXPECT_EQ(pixels.At(0, 1), (toolkit::Color{255, 255, 255}));
   EXPECT_EQ(pixels.At(1, 1), (toolkit::Color{9, 8, 7}));
+}
+
+TEST(TextLines, CaptionsBreakAtBlanksBetweenWords) {
+  // Every character one unit wide.
+  const auto widthOf = [](std::string_view text) { return double(text.size()); };
+  struct Case {
+    const char* text;
+    double width;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"", 10, {""}},
+      {" 4", 10, {" 4"}},  // a box number keeps its leading blank
+      {"Designed & created by Velmora", 12, {"Designed &", "created by", "Velmora"}},
+      {"two  spaces here", 6, {"two", "spaces", "here"}},  // blanks at a break are not shown
+      {"ab  cd", 6, {"ab  cd"}},
+      {"unbreakable word", 5, {"unbreakable", "word"}},  // too wide: a line of its own
+      {"trailing  ", 20, {"trailing"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(toolkit::WrapLines(c.text, c.width, widthOf), c.lines) << c.text;
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ int FontHeight(HWND control) {
 }
 
 TEST(Win32Backend, FormsAreLaidOutAtTheScreensResolution) {
-  // Twips to pixels rounds to the nearest pixel; a control's right and bottom edges are rounded
-  // where they fall, so that neighbours stay neighbours.
+  // Twips to pixels rounds to the nearest pixel. A control's last pixel is where its last 15
+  // twips start, so that controls the design overlaps by 15 twips share one line at any dpi.
   struct Case {
     int dpi;
     Size client;
@@ -96,9 +96,9 @@ TEST(Win32Backend, FormsAreLaidOutAtTheScreensResolution) {
   };
   const std::vector<Case> cases = {
       {96, {200, 100}, {10, 10, 17, 19}, {10, 50, 100, 20}, {60, 30}, -16},
-      {120, {250, 125}, {13, 13, 21, 23}, {13, 63, 125, 25}, {75, 38}, -20},
-      {144, {300, 150}, {15, 15, 26, 29}, {15, 75, 150, 30}, {90, 45}, -24},
-      {192, {400, 200}, {20, 20, 34, 38}, {20, 100, 200, 40}, {120, 60}, -32},
+      {120, {250, 125}, {13, 13, 21, 23}, {13, 63, 124, 24}, {75, 38}, -20},
+      {144, {300, 150}, {15, 15, 25, 28}, {15, 75, 150, 30}, {90, 45}, -24},
+      {192, {400, 200}, {20, 20, 33, 37}, {20, 100, 199, 39}, {120, 60}, -32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dpi);
@@ -275,6 +275,28 @@ TEST(Win32Backend, BoxesAndWordEndSquaresAreClosedInBlack) {
   }
   board.Unload();
   d.Settle();
+}
+
+// Neighbouring framed squares overlap by 15 twips so that their frames fall on one line: at every
+// resolution, a square's last column of pixels is its right-hand neighbour's first.
+TEST(Win32Backend, NeighbouringSquaresShareOneBorderLineAtEveryResolution) {
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE(dpi);
+    driver::Win32Driver d(dpi);
+    toolkit::Program program(d.Backend());
+    std::int16_t puzzleNum = 1;
+    board::Board board(program, puzzleNum);
+    board.Show();
+    for (int square = 1; square < catalogue::kCellCount; ++square) {
+      if (square % catalogue::kLineLength == 0) continue;  // the last of a grid line
+      const Rect mine = d.Geometry("frmQuote", board::LetterLabelName(square));
+      const Rect next = d.Geometry("frmQuote", board::LetterLabelName(square + 1));
+      EXPECT_EQ(mine.Right(), next.left) << "square " << square;
+      EXPECT_EQ(mine.top, next.top);
+    }
+    board.Unload();
+    d.Settle();
+  }
 }
 
 // What a screen reader reads through Windows accessibility, asked as a screen reader asks: the

@@ -46,6 +46,15 @@ struct FontSeen {
 };
 
 enum class Border { None, FlatLine, Other };
+
+// The room a control's text takes as the control lays it out, and the room the control has for
+// it, in pixels. A label's text takes its lines down to the lowest ink of the last one: the
+// descent a line keeps for letters that reach below the baseline counts only where one does.
+struct TextRoom {
+  Size needed;
+  Size available;
+  bool Fits() const { return needed.width <= available.width && needed.height <= available.height; }
+};
 enum class Key { Tab, Backspace, Escape, Enter, Delete, CtrlBackspace, Space };
 
 enum class BoxButton { Ok, Cancel, Other };
@@ -96,6 +105,8 @@ class Driver {
   virtual Border BorderOf(std::string_view form, std::string_view control) = 0;
   virtual FontSeen FontOf(std::string_view form, std::string_view control) = 0;
   virtual bool UsesDialogFont(std::string_view form, std::string_view control) = 0;
+  // For a label or a button: what its caption needs and has.
+  virtual TextRoom TextRoomOf(std::string_view form, std::string_view control) = 0;
   virtual bool Centred(std::string_view form, std::string_view control) = 0;
   // The colour it fills its background with; none for a transparent control. An empty control
   // name asks for the form's own background.

@@ -8,13 +8,16 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <cmath>
 #include <unordered_map>
 
 #include "driver.h"
 #include "gui_helpers.h"
 #include "toolkit/captions.h"
 #include "toolkit/qt/qt_backend.h"
+#include "toolkit/qt/qt_label.h"
 
 namespace driver {
 namespace {
@@ -92,6 +95,30 @@ class QtDriver final : public Driver {
   }
   bool UsesDialogFont(std::string_view form, std::string_view control) override {
     return Control(form, control)->font() == QApplication::font();
+  }
+  TextRoom TextRoomOf(std::string_view form, std::string_view control) override {
+    QWidget* widget = Control(form, control);
+    if (auto* label = dynamic_cast<toolkit::qt::QtLabel*>(widget)) {
+      // The lines as the label itself lays them out.
+      const QRect area = label->contentsRect();
+      const QFontMetricsF metrics(label->font());
+      const toolkit::qt::QtLabel::Layout layout = label->LaidOut();
+      double widest = 0;
+      for (const std::string& line : layout.lines)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
+      const double inkBelow = std::max(0.0, metrics.tightBoundingRect(label->text()).bottom());
+      const int height = int(layout.lines.size()) * layout.lineHeight - qRound(metrics.descent()) +
+                         int(std::ceil(inkBelow));
+      return {{int(std::ceil(widest)), height}, {area.width(), area.height()}};
+    }
+    auto* button = qobject_cast<QPushButton*>(widget);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect area =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect needed = button->fontMetrics().boundingRect(
+        area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
+    return {{needed.width(), needed.height()}, {area.width(), area.height()}};
   }
   bool Centred(std::string_view form, std::string_view control) override {
     QWidget* widget = Control(form, control);

@@ -100,6 +100,9 @@ void CALLBACK RunTimerAction(HWND, UINT, UINT_PTR, DWORD) {
 }  // namespace
 
 std::unique_ptr<Driver> MakeDriver() {
+  // A test may lay the forms out at another resolution than the screen's.
+  if (const char* dpi = std::getenv("WORDLOOMS_TEST_DPI"))
+    return std::make_unique<Win32Driver>(std::atoi(dpi));
   return std::make_unique<Win32Driver>();
 }
 
@@ -247,6 +250,44 @@ std::optional<toolkit::Color> Win32Driver::Background(std::string_view form,
   }
   SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.dc()), 0);
   return canvas.At(area.right / 2, area.bottom / 2);
+}
+
+TextRoom Win32Driver::TextRoomOf(std::string_view form, std::string_view control) {
+  // Measured as the control draws: a label in its client area, a button inside its edge.
+  const HWND window = ControlHandle(form, control);
+  RECT area;
+  GetClientRect(window, &area);
+  UINT format = DT_CALCRECT | DT_WORDBREAK;
+  if (IsButton(window)) {
+    InflateRect(&area, -2, -2);
+  } else {
+    const LONG_PTR type = Style(window) & SS_TYPEMASK;
+    if (type == SS_LEFTNOWORDWRAP) format = DT_CALCRECT | DT_SINGLELINE;
+    if (Style(window) & SS_NOPREFIX) format |= DT_NOPREFIX;
+  }
+  const std::wstring text = WindowText(window);
+  const HDC dc = GetDC(window);
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  RECT needed = area;
+  DrawTextW(dc, text.c_str(), int(text.size()), &needed, format);
+  int height = needed.bottom - needed.top;
+  if (!IsButton(window)) {
+    // Down to the lowest ink: the line's descent counts only as far as a letter reaches into it.
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    int inkBelow = 0;
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    for (wchar_t character : text) {
+      GLYPHMETRICS glyph{};
+      if (GetGlyphOutlineW(dc, character, GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR)
+        inkBelow = std::max(inkBelow, int(glyph.gmBlackBoxY) - int(glyph.gmptGlyphOrigin.y));
+    }
+    height += inkBelow - metrics.tmDescent;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return {{needed.right - needed.left, height}, {area.right - area.left, area.bottom - area.top}};
 }
 
 bool Win32Driver::TakesFocus(std::string_view form, std::string_view control) {

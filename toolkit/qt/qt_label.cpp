@@ -1,7 +1,10 @@
 #include "qt_label.h"
 
+#include <QPainter>
+
 #include "qt_convert.h"
 #include "toolkit/captions.h"
+#include "toolkit/text_lines.h"
 
 namespace toolkit::qt {
 
@@ -31,6 +34,41 @@ void QtLabel::SetBorderStyle(toolkit::BorderStyle style) {
   setFrameStyle(style == toolkit::BorderStyle::None ? QFrame::NoFrame
                                                     : QFrame::Box | QFrame::Plain);
   setLineWidth(1);
+}
+
+QtLabel::Layout QtLabel::LaidOut() const {
+  const QFontMetricsF metrics(font());
+  // A line is the font's ascent and descent, each rounded as the original toolkit rounded them.
+  Layout layout{{}, qRound(metrics.ascent()) + qRound(metrics.descent())};
+  const std::string shown = ToStdString(text());
+  if (!wordWrap()) {
+    layout.lines = {shown};
+    return layout;
+  }
+  layout.lines = WrapLines(shown, contentsRect().width(), [&](std::string_view run) {
+    return metrics.horizontalAdvance(ToQString(run));
+  });
+  return layout;
+}
+
+void QtLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  drawFrame(&painter);
+  const QRect area = contentsRect();
+  painter.setClipRect(area);
+  painter.setPen(palette().color(QPalette::WindowText));
+  const Layout layout = LaidOut();
+  const QFontMetricsF metrics(font());
+  const bool centred = alignment() & Qt::AlignHCenter;
+  // Each line's baseline its rounded ascent below the line's top, as the original toolkit put it.
+  double baseline = area.top() + qRound(metrics.ascent());
+  for (const std::string& line : layout.lines) {
+    const QString text = ToQString(line);
+    const double left =
+        centred ? area.left() + (area.width() - metrics.horizontalAdvance(text)) / 2 : area.left();
+    painter.drawText(QPointF(left, baseline), text);
+    baseline += layout.lineHeight;
+  }
 }
 
 void QtLabel::SetAccessibleDescription(std::string_view description) {

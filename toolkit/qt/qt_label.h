@@ -1,7 +1,12 @@
-// A label: plain text, top-aligned, transparent unless it has a colour, optionally framed.
+// A label: plain text, top-aligned, transparent unless it has a colour, optionally framed. Its text
+// is laid out as the forms' original toolkit laid it out: broken at blanks within the label's
+// width, lines as tall as the font (no leading between them), the first at the top edge.
 #pragma once
 
 #include <QLabel>
+#include <string>
+#include <vector>
+
 #include "clickable.h"
 #include "toolkit/controls.h"
 #include "toolkit/form_spec.h"
@@ -22,6 +27,16 @@ class QtLabel final : public ClickableWidget<QLabel>, public toolkit::Label {
                                            : toolkit::BorderStyle::FixedSingle;
   }
   void SetAccessibleDescription(std::string_view description) override;
+
+  // The caption's lines as the label lays them out, and the height of each.
+  struct Layout {
+    std::vector<std::string> lines;
+    int lineHeight = 0;
+  };
+  Layout LaidOut() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::string caption_;

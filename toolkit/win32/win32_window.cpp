@@ -96,8 +96,11 @@ HWND Win32Window::MakeControl(const ControlSpec& spec, Control& control, int id)
   const Win32Backend& b = backend_;
   const int left = b.PixelsAcross(spec.left);
   const int top = b.PixelsDown(spec.top);
-  const int width = b.PixelsAcross(spec.left + spec.width) - left;
-  const int height = b.PixelsDown(spec.top + spec.height) - top;
+  // A control's last pixel is the one on which its last 15 twips (a pixel of the design) start:
+  // controls the design overlaps by those 15 twips then share one line of pixels at any
+  // resolution, as their frames are meant to.
+  const int width = b.PixelsAcross(spec.left + spec.width - kTwipsPerPixel) + 1 - left;
+  const int height = b.PixelsDown(spec.top + spec.height - kTwipsPerPixel) + 1 - top;
   DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   DWORD exStyle = 0;
   const wchar_t* className = nullptr;
