@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the Windows build under Wine in a virtual screen and saves what a player sees into
-# docs/screenshots: the main menu, and puzzle 1 with its answers shown.
+# docs/screenshots: the main menu, puzzle 1 with its answers shown, and the instructions.
 # Usage: scripts/screenshots-windows.sh [path to wordlooms.exe] (built by scripts/build-windows.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,3 +32,10 @@ xdotool search --sync --onlyvisible --name "Wordloom #1\$" >/dev/null
 xdotool key alt+a
 shot win32-puzzle-1-answers "Velmora's Wordlooms - Wordloom #1"
 xdotool key alt+x
+sleep 0.8
+
+# The instructions, opened with their access key.
+xdotool key alt+i
+xdotool search --sync --onlyvisible --name "Instructions\$" >/dev/null
+shot win32-instructions "Velmora's Wordlooms - Instructions"
+xdotool key alt+o
