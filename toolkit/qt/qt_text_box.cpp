@@ -20,6 +20,17 @@ QString FromUnits(std::u16string_view text) {
   return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
+// What a box holds and where its selection or cursor is.
+BoxState StateOf(const QLineEdit& box) {
+  const std::u16string text = Units(box.text());
+  if (!box.hasSelectedText()) {
+    const auto cursor = std::size_t(box.cursorPosition());
+    return {text, cursor, cursor};
+  }
+  const auto start = std::size_t(box.selectionStart());
+  return {text, start, start + std::size_t(box.selectedText().size())};
+}
+
 // Every edit QLineEdit makes of its own (typing, an input method's commit, a paste from the keys,
 // the menu or the mouse, a drop) ends in the validator, with the text as it would become. Read as
 // what it inserts into the selection the box held before, it goes through the toolkit's rule.
@@ -28,7 +39,7 @@ class OneCharacterValidator final : public QValidator {
   explicit OneCharacterValidator(QLineEdit* box) : QValidator(box), box_(box) {
     // The box's signals come after each change is validated: what they leave is the state the
     // next edit starts from.
-    const auto track = [this] { held_ = Held(); };
+    const auto track = [this] { held_ = StateOf(*box_); };
     connect(box, &QLineEdit::textChanged, this, track);
     connect(box, &QLineEdit::cursorPositionChanged, this, track);
     connect(box, &QLineEdit::selectionChanged, this, track);
@@ -50,16 +61,6 @@ class OneCharacterValidator final : public QValidator {
   }
 
  private:
-  BoxState Held() const {
-    const std::u16string text = Units(box_->text());
-    if (!box_->hasSelectedText()) {
-      const auto cursor = std::size_t(box_->cursorPosition());
-      return {text, cursor, cursor};
-    }
-    const auto start = std::size_t(box_->selectionStart());
-    return {text, start, start + std::size_t(box_->selectedText().size())};
-  }
-
   // What `candidate` inserts in place of the held selection, if that is what it is.
   std::optional<std::u16string> Inserted(const std::u16string& candidate) const {
     const std::u16string_view before =
@@ -108,14 +109,6 @@ std::string QtTextBox::Text() const {
   return ToStdString(text());
 }
 
-BoxState QtTextBox::State() const {
-  const std::u16string text = Units(this->text());
-  if (!hasSelectedText())
-    return {text, std::size_t(cursorPosition()), std::size_t(cursorPosition())};
-  const auto start = std::size_t(selectionStart());
-  return {text, start, start + std::size_t(selectedText().size())};
-}
-
 void QtTextBox::Apply(const BoxState& state) {
   if (Units(text()) != state.text) setText(FromUnits(state.text));
   setCursorPosition(int(state.selectionEnd));
@@ -123,7 +116,7 @@ void QtTextBox::Apply(const BoxState& state) {
 
 void QtTextBox::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<EditKey> key = DeletingKey(event); key && !isReadOnly()) {
-    Apply(PressInBox(State(), *key));
+    Apply(PressInBox(StateOf(*this), *key));
     event->accept();
     return;
   }

@@ -27,7 +27,6 @@ class QtTextBox final : public QLineEdit, public toolkit::TextBox {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  BoxState State() const;
   void Apply(const BoxState& state);
   void TextChanged();
 

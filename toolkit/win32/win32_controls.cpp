@@ -1,5 +1,6 @@
 #include "win32_controls.h"
 
+#include "toolkit/graphemes.h"
 #include "win32_accessible.h"
 #include "win32_text.h"
 
@@ -135,7 +136,7 @@ Win32TextBox::~Win32TextBox() {
 
 void Win32TextBox::SetText(std::string_view text) {
   // Set directly, text bypasses the typing rules: hold it to the same one character here.
-  const std::wstring wanted = FirstCharacter(Wide(text));
+  const std::wstring wanted = FromUnits(BoxTextFrom(Units(Wide(text))));
   if (WindowText(window_) != wanted) SetWindowTextW(window_, wanted.c_str());
 }
 
@@ -157,8 +158,8 @@ void Win32TextBox::SetAccessibleName(std::string_view name) {
 
 void Win32TextBox::Changed() {
   const std::wstring text = WindowText(window_);
-  if (CharacterCount(text) > 1) {
-    SetWindowTextW(window_, FirstCharacter(text).c_str());  // reports its own change
+  if (GraphemeCount(Units(text)) > 1) {
+    SetWindowTextW(window_, FromUnits(BoxTextFrom(Units(text))).c_str());  // reports its own change
     return;
   }
   if (const auto handler = changed_) handler();
@@ -238,11 +239,11 @@ BoxState Win32TextBox::State() const {
   DWORD end = 0;
   CallWindowProcW(original_, window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                   reinterpret_cast<LPARAM>(&end));
-  return {std::u16string(text.begin(), text.end()), start, end};
+  return {std::u16string(Units(text)), start, end};
 }
 
 void Win32TextBox::Apply(const BoxState& state) {
-  const std::wstring text(state.text.begin(), state.text.end());
+  const std::wstring text = FromUnits(state.text);
   if (WindowText(window_) != text) SetWindowTextW(window_, text.c_str());
   CallWindowProcW(original_, window_, EM_SETSEL, WPARAM(state.selectionStart),
                   LPARAM(state.selectionEnd));
@@ -258,7 +259,7 @@ void Win32TextBox::Paste() {
     }
   }
   CloseClipboard();
-  Apply(InsertIntoBox(State(), std::u16string(text.begin(), text.end())));
+  Apply(InsertIntoBox(State(), Units(text)));
 }
 
 }  // namespace toolkit::win32

@@ -1,18 +1,6 @@
 #include "win32_text.h"
 
-#include "toolkit/graphemes.h"
-
 namespace toolkit::win32 {
-namespace {
-
-// wchar_t is a UTF-16 unit on Windows.
-std::u16string_view Units(std::wstring_view text) {
-  static_assert(sizeof(wchar_t) == sizeof(char16_t));
-  return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
-}
-
-}  // namespace
-
 std::wstring Wide(std::string_view text) {
   if (text.empty()) return {};
   const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
@@ -37,12 +25,13 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-std::wstring FirstCharacter(std::wstring_view text) {
-  return std::wstring(text.substr(0, FirstGrapheme(Units(text)).size()));
+std::u16string_view Units(std::wstring_view text) {
+  static_assert(sizeof(wchar_t) == sizeof(char16_t));
+  return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
 }
 
-std::size_t CharacterCount(std::wstring_view text) {
-  return GraphemeCount(Units(text));
+std::wstring FromUnits(std::u16string_view units) {
+  return {reinterpret_cast<const wchar_t*>(units.data()), units.size()};
 }
 
 }  // namespace toolkit::win32

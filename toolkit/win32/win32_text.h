@@ -11,8 +11,8 @@ namespace toolkit::win32 {
 std::wstring Wide(std::string_view text);
 std::string Narrow(std::wstring_view text);
 std::wstring WindowText(HWND window);
-// The first character as the player sees it (a whole grapheme cluster).
-std::wstring FirstCharacter(std::wstring_view text);
-std::size_t CharacterCount(std::wstring_view text);
+// The same UTF-16 units as the toolkit's rules take them (wchar_t is a UTF-16 unit on Windows).
+std::u16string_view Units(std::wstring_view text);
+std::wstring FromUnits(std::u16string_view units);
 
 }  // namespace toolkit::win32
