@@ -35,11 +35,11 @@ wordlooms_wine_test(main_menu_test WINDOWS
   SOURCES main_menu_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
 wordlooms_wine_test(board_test WINDOWS
   SOURCES board_test.cpp LIBS wordlooms_board wordlooms_win32_driver)
-# Every caption fits its control at the common resolutions.
+# Every caption fits its control at the common resolutions; at 96 dpi its lines are the design's.
 wordlooms_wine_test(text_fit_test WINDOWS
   SOURCES text_fit_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
 foreach(dpi 120 144)
-  add_test(NAME text_fit_test_${dpi}dpi COMMAND text_fit_test)
+  add_test(NAME text_fit_test_${dpi}dpi COMMAND text_fit_test --gtest_filter=TextFits.*)
   set_tests_properties(text_fit_test_${dpi}dpi PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED wine
     RESOURCE_LOCK screen ENVIRONMENT "${wine_environment};WORDLOOMS_TEST_DPI=${dpi}")
 endforeach()

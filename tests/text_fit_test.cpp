@@ -58,4 +58,38 @@ TEST(TextFits, OnTheBoardOfEveryPuzzleWithItsAnswers) {
   }
 }
 
+// The captions that wrap break where the design's toolkit broke them, at 1x and 96 dpi.
+TEST(TextLines, BreakWhereTheDesignBrokeThem) {
+  const std::unique_ptr<driver::Driver> d = driver::MakeDriver();
+  toolkit::Program program(d->Backend());
+  app::MainMenu menu(program);
+  menu.Show();
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(d->LinesOf("FrmMain", "CmdInstructions"),
+            (Lines{"Instructions on", "How to Solve", "Wordlooms"}));
+  EXPECT_EQ(d->LinesOf("FrmMain", "lblMe"),
+            (Lines{"Designed & created", "by Velmora", "Brindlecott"}));
+  d->WhileModal([&] { d->Click("FrmMain", "CmdInstructions"); },
+                [&] {
+                  EXPECT_EQ(
+                      d->LinesOf("FrmInstructions", "lblInstructions"),
+                      (Lines{"Fill in the answers to the clues and click on the Update button to",
+                             "transfer your answers to the corresponding numbered squares in",
+                             "the quotation.  If you make a mistake, backspace over or delete",
+                             "the letter(s) in the clue(s) and click on Update again.  If you",
+                             "know a letter in the quote, type it in the corresponding numbered",
+                             "box in the clues section and click Update.  It will then appear in",
+                             "the quote.  To learn the first letter of each clue answer (except",
+                             "one-letter answers), click on the Question Mark next to the Exit",
+                             "button.  Click on the Get the Answers button to reveal all",
+                             "answers (clues and quote) in capital letters.  Click on Start this",
+                             "Wordloom Over if you want to erase it and start again.  Clicking",
+                             "on the Exit button will erase everything and return you to the",
+                             "main menu."}));
+                  d->Click("FrmInstructions", "cmdOK");
+                });
+  menu.Unload();
+  d->Settle();
+}
+
 }  // namespace

@@ -70,6 +70,8 @@ TEST(TextLines, CaptionsBreakAtBlanksBetweenWords) {
       {"ab  cd", 6, {"ab  cd"}},
       {"unbreakable word", 5, {"unbreakable", "word"}},  // too wide: a line of its own
       {"trailing  ", 20, {"trailing"}},
+      {"ab cd ef", 5, {"ab", "cd ef"}},  // "ab cd" fits, but not with the blank that follows it
+      {"ab cd", 5, {"ab cd"}},           // the last line needs no blank after it
   };
   for (const Case& c : cases)
     EXPECT_EQ(toolkit::WrapLines(c.text, c.width, widthOf), c.lines) << c.text;

@@ -16,10 +16,13 @@ std::vector<std::string> WrapLines(std::string_view text, double width,
     const std::string blanks(text.substr(at, wordStart - at));
     const std::string word(text.substr(wordStart, wordEnd - wordStart));
     at = wordEnd;
+    // A line that more words follow must have room for the blank after it too, as the original
+    // toolkit measured its lines.
+    const bool more = text.find_first_not_of(' ', at) != std::string_view::npos;
     if (word.empty()) break;  // blanks that end the text show nothing
     if (line.empty()) {
       line = blanks + word;  // the first line keeps its leading blanks (" 4")
-    } else if (widthOf(line + blanks + word) <= width) {
+    } else if (widthOf(line + blanks + word + (more ? " " : "")) <= width) {
       line += blanks + word;
     } else {
       lines.push_back(line);

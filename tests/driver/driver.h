@@ -107,6 +107,9 @@ class Driver {
   virtual bool UsesDialogFont(std::string_view form, std::string_view control) = 0;
   // For a label or a button: what its caption needs and has.
   virtual TextRoom TextRoomOf(std::string_view form, std::string_view control) = 0;
+  // For a label or a button: its caption's lines as the control lays them out, without the
+  // access-key marks.
+  virtual std::vector<std::string> LinesOf(std::string_view form, std::string_view control) = 0;
   virtual bool Centred(std::string_view form, std::string_view control) = 0;
   // The colour it fills its background with; none for a transparent control. An empty control
   // name asks for the form's own background.

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
 #include <unordered_map>
@@ -17,6 +16,8 @@
 #include "gui_helpers.h"
 #include "toolkit/captions.h"
 #include "toolkit/qt/qt_backend.h"
+#include "toolkit/qt/qt_button.h"
+#include "toolkit/qt/qt_convert.h"
 #include "toolkit/qt/qt_label.h"
 
 namespace driver {
@@ -94,7 +95,7 @@ class QtDriver final : public Driver {
     return {font.family().toStdString(), font.pointSizeF(), font.bold(), font.italic()};
   }
   bool UsesDialogFont(std::string_view form, std::string_view control) override {
-    return Control(form, control)->font() == QApplication::font();
+    return Control(form, control)->font() == toolkit::qt::DialogFont();
   }
   TextRoom TextRoomOf(std::string_view form, std::string_view control) override {
     QWidget* widget = Control(form, control);
@@ -111,14 +112,24 @@ class QtDriver final : public Driver {
                          int(std::ceil(inkBelow));
       return {{int(std::ceil(widest)), height}, {area.width(), area.height()}};
     }
-    auto* button = qobject_cast<QPushButton*>(widget);
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect area =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QRect needed = button->fontMetrics().boundingRect(
-        area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
-    return {{needed.width(), needed.height()}, {area.width(), area.height()}};
+    const auto* button = dynamic_cast<toolkit::qt::QtButton*>(widget);
+    const toolkit::qt::QtButton::Layout layout = button->LaidOut();
+    const QFontMetricsF metrics(button->font());
+    double widest = 0;
+    for (const std::string& line : layout.lines)
+      widest = std::max(
+          widest, metrics.horizontalAdvance(QString::fromStdString(toolkit::ShownCaption(line))));
+    return {{int(std::ceil(widest)), int(layout.lines.size()) * layout.lineHeight},
+            {layout.area.width(), layout.area.height()}};
+  }
+  std::vector<std::string> LinesOf(std::string_view form, std::string_view control) override {
+    QWidget* widget = Control(form, control);
+    if (const auto* label = dynamic_cast<toolkit::qt::QtLabel*>(widget))
+      return label->LaidOut().lines;
+    std::vector<std::string> lines;
+    for (const std::string& line : dynamic_cast<toolkit::qt::QtButton*>(widget)->LaidOut().lines)
+      lines.push_back(toolkit::ShownCaption(line));
+    return lines;
   }
   bool Centred(std::string_view form, std::string_view control) override {
     QWidget* widget = Control(form, control);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "toolkit/captions.h"
+#include "toolkit/text_lines.h"
 #include "toolkit/win32/win32_text.h"
 #include "toolkit/win32/win32_window.h"
 
@@ -259,7 +260,7 @@ TextRoom Win32Driver::TextRoomOf(std::string_view form, std::string_view control
   GetClientRect(window, &area);
   UINT format = DT_CALCRECT | DT_WORDBREAK;
   if (IsButton(window)) {
-    InflateRect(&area, -2, -2);
+    InflateRect(&area, -toolkit::kButtonEdge, -toolkit::kButtonEdge);
   } else {
     const LONG_PTR type = Style(window) & SS_TYPEMASK;
     if (type == SS_LEFTNOWORDWRAP) format = DT_CALCRECT | DT_SINGLELINE;
@@ -288,6 +289,33 @@ TextRoom Win32Driver::TextRoomOf(std::string_view form, std::string_view control
   SelectObject(dc, old);
   ReleaseDC(window, dc);
   return {{needed.right - needed.left, height}, {area.right - area.left, area.bottom - area.top}};
+}
+
+std::vector<std::string> Win32Driver::LinesOf(std::string_view form, std::string_view control) {
+  // The lines as the control itself draws them, one text call for each, caught in a metafile.
+  const HWND window = ControlHandle(form, control);
+  const HDC screen = GetDC(window);
+  const HDC recorder = CreateEnhMetaFileW(screen, nullptr, nullptr, nullptr);
+  ReleaseDC(window, screen);
+  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(recorder), PRF_CLIENT);
+  const HENHMETAFILE drawing = CloseEnhMetaFile(recorder);
+  std::vector<std::string> lines;
+  EnumEnhMetaFile(
+      nullptr, drawing,
+      [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM found) -> int {
+        if (record->iType != EMR_EXTTEXTOUTW) return 1;
+        const auto& output = reinterpret_cast<const EMREXTTEXTOUTW*>(record)->emrtext;
+        const auto* characters = reinterpret_cast<const wchar_t*>(
+            reinterpret_cast<const BYTE*>(record) + output.offString);
+        std::wstring_view line(characters, output.nChars);
+        // The blank at a break is written but shows nothing.
+        while (!line.empty() && line.back() == L' ') line.remove_suffix(1);
+        reinterpret_cast<std::vector<std::string>*>(found)->push_back(Narrow(line));
+        return 1;
+      },
+      &lines, nullptr);
+  DeleteEnhMetaFile(drawing);
+  return lines;
 }
 
 bool Win32Driver::TakesFocus(std::string_view form, std::string_view control) {

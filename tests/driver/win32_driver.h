@@ -41,6 +41,7 @@ class Win32Driver final : public Driver {
   FontSeen FontOf(std::string_view form, std::string_view control) override;
   bool UsesDialogFont(std::string_view form, std::string_view control) override;
   TextRoom TextRoomOf(std::string_view form, std::string_view control) override;
+  std::vector<std::string> LinesOf(std::string_view form, std::string_view control) override;
   bool Centred(std::string_view form, std::string_view control) override;
   std::optional<toolkit::Color> Background(std::string_view form,
                                            std::string_view control) override;

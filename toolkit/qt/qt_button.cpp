@@ -1,11 +1,15 @@
 #include "qt_button.h"
 
 #include <qdrawutil.h>
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "qt_convert.h"
+#include "toolkit/captions.h"
+#include "toolkit/text_lines.h"
 
 namespace toolkit::qt {
 
@@ -36,11 +40,21 @@ void QtButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
+QtButton::Layout QtButton::LaidOut() const {
+  const QFontMetricsF metrics(font());
+  Layout layout{{},
+                LineHeight(metrics),
+                rect().adjusted(kButtonEdge, kButtonEdge, -kButtonEdge, -kButtonEdge)};
+  layout.lines = WrapLines(ToStdString(text()), layout.area.width(), [&](std::string_view run) {
+    return metrics.horizontalAdvance(ToQString(ShownCaption(run)));
+  });
+  return layout;
+}
+
 void QtButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
-  option.text.clear();
   // A flat face in the button's colour with a plain raised edge, as the forms were designed. The
   // style's own button keeps a cached picture for each window's palette, and those pile up as
   // boards are opened one after another.
@@ -53,12 +67,19 @@ void QtButton::paintEvent(QPaintEvent*) {
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 
-  option.text = text();
-  const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  int flags = Qt::AlignCenter | Qt::TextWordWrap;
+  const Layout layout = LaidOut();
+  const int spare = layout.area.height() - int(layout.lines.size()) * layout.lineHeight;
+  QRect line(layout.area.left(), layout.area.top() + std::max(spare, 0) / 2, layout.area.width(),
+             layout.lineHeight);
+  if (isDown()) line.translate(1, 1);
+  int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
   flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
                                                                            : Qt::TextHideMnemonic;
-  painter.drawItemText(area, flags, palette(), isEnabled(), option.text, QPalette::ButtonText);
+  painter.setPen(palette().color(QPalette::ButtonText));
+  for (const std::string& text : layout.lines) {
+    painter.drawText(line, flags, ToQString(text));
+    line.translate(0, layout.lineHeight);
+  }
 }
 
 }  // namespace toolkit::qt

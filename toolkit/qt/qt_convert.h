@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRect>
 #include <QString>
 #include <string>
@@ -33,5 +34,13 @@ inline std::string ToStdString(const QString& text) {
 }
 
 QFont ToQFont(const Font& font);
+
+// The forms' standard dialog font: an 8-point sans serif, as the forms were designed around,
+// whatever the desktop's own font.
+QFont DialogFont();
+
+// A line of text is the font's ascent and descent, each rounded as the original toolkit rounded
+// them: no leading between lines.
+int LineHeight(const QFontMetricsF& metrics);
 
 }  // namespace toolkit::qt

@@ -38,8 +38,7 @@ void QtLabel::SetBorderStyle(toolkit::BorderStyle style) {
 
 QtLabel::Layout QtLabel::LaidOut() const {
   const QFontMetricsF metrics(font());
-  // A line is the font's ascent and descent, each rounded as the original toolkit rounded them.
-  Layout layout{{}, qRound(metrics.ascent()) + qRound(metrics.descent())};
+  Layout layout{{}, LineHeight(metrics)};
   const std::string shown = ToStdString(text());
   if (!wordWrap()) {
     layout.lines = {shown};

@@ -51,6 +51,7 @@ QtWindow::QtWindow(const FormSpec& spec, std::function<void()> closeControl)
   widget_->setObjectName(ToQString(spec.name));
   widget_->setWindowTitle(ToQString(spec.caption));
   widget_->resize(Pixels(spec.width), Pixels(spec.height));
+  widget_->setFont(DialogFont());
   Paint(widget_, spec.back);
   Build(spec);
 }

@@ -1,5 +1,6 @@
 // What forms and panels do with the messages of the controls they hold: clicks and changes
 // passed to the handlers, colours, and the coloured buttons' drawing.
+#include "toolkit/text_lines.h"
 #include "win32_backend.h"
 #include "win32_classes.h"
 #include "win32_controls.h"
@@ -104,7 +105,7 @@ void Win32Window::DrawColouredButton(const DRAWITEMSTRUCT& item, Color face) {
   UINT format = DT_CENTER | DT_WORDBREAK;
   if (item.itemState & ODS_NOACCEL) format |= DT_HIDEPREFIX;
   RECT text = area;
-  InflateRect(&text, -2, -2);
+  InflateRect(&text, -kButtonEdge, -kButtonEdge);
   RECT measured = text;
   DrawTextW(dc, caption.c_str(), int(caption.size()), &measured, format | DT_CALCRECT);
   const int spare = (text.bottom - text.top) - (measured.bottom - measured.top);
