@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
   const fs::path here = fs::canonical("/proc/self/exe").parent_path();
   const auto at = [&](const char* name) { return (here / name).string(); };
   const std::vector<Program> startupPrograms = {
-      {"floor 1: blank window (Qt only)", at("wordlooms_floor_blank")},
+      {"floor 1: blank window with the icon", at("wordlooms_floor_blank")},
       {"floor 2: menu, hand-written Qt", at("wordlooms_floor_menu")},
       {"game: menu", at("wordlooms_bench_game")}};
   const std::vector<Program> sessionPrograms = {

@@ -1,7 +1,8 @@
 // Floor 3: the board written directly against Qt, opened from the hand-written menu. Its window
 // holds the board's controls (7 clues, 56 boxes with 56 number labels, 63 squares with 63 number
-// labels, 2 panels, 5 buttons, the question mark) in their places and fonts. Every control is
-// shown and every caption is written, so it paints at least as much as any puzzle of the game.
+// labels, 2 panels, 5 buttons, the question mark) in their places, fonts and first captions. Each
+// puzzle shows its own boxes and squares, as on the game's board, with every caption and every
+// name a screen reader reads written afresh.
 // `session` runs the same session as the game's benchmark program.
 #include <QApplication>
 #include <QEventLoop>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include "catalogue/catalogue.h"
 #include "floor_menu.h"
 #include "probe.h"
 
@@ -25,18 +27,15 @@ void OpenBoard(int puzzle) {
   window->setObjectName("frmQuote");
   window->resize(519, 375);
   window->move(33, 10);
+  window->setFont(bench::DialogFont());
   QPalette colours = window->palette();
   colours.setColor(QPalette::Window, lightBlue);
   window->setPalette(colours);
   window->setAutoFillBackground(true);
 
-  QFont serif("Times New Roman");
-  serif.setPointSizeF(12);
-  QFont boxFont("Times New Roman");
-  boxFont.setPointSizeF(9.75);
-  QFont letterFont("Times New Roman");
-  letterFont.setPointSizeF(14.25);
-  letterFont.setBold(true);
+  const QFont serif = bench::FormFont("Times New Roman", 12);
+  const QFont boxFont = bench::FormFont("Times New Roman", 9.75);
+  const QFont letterFont = bench::FormFont("Times New Roman", 14.25, true);
 
   auto* clues = new QWidget(window);
   clues->setGeometry(0, 0, 521, 225);
@@ -58,6 +57,7 @@ void OpenBoard(int puzzle) {
     clue->setTextFormat(Qt::PlainText);
     clue->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     clue->setWordWrap(true);
+    clue->setText("xxxxxxxxxxxxxxx");  // the design's placeholders, until the puzzle's own
     clueLabels[row] = clue;
     for (int column = 0; column < kCapacity[row]; ++column, ++box) {
       const int left = 192 + 24 * column;
@@ -66,12 +66,14 @@ void OpenBoard(int puzzle) {
       number->setFont(serif);
       number->setTextFormat(Qt::PlainText);
       number->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+      number->setText(QString("%1").arg(box % 50 + 1, 2));
       boxNumbers[box] = number;
       auto* edit = new QLineEdit(clues);
       edit->setGeometry(left, top, 17, 19);
       edit->setFont(boxFont);
       edit->setAlignment(Qt::AlignCenter);
       edit->setMaxLength(1);
+      edit->setText(" ");
       boxes[box] = edit;
     }
   }
@@ -88,7 +90,7 @@ void OpenBoard(int puzzle) {
                                  {"CmdExit", 464, 184, 49, "E&xit"}};
   QPushButton* buttons[5];
   for (int i = 0; i < 5; ++i) {
-    buttons[i] = new QPushButton(kButtons[i].caption, clues);
+    buttons[i] = new bench::PlainButton(kButtons[i].caption, clues);
     buttons[i]->setObjectName(kButtons[i].name);
     buttons[i]->setGeometry(kButtons[i].left, kButtons[i].top, kButtons[i].width, 33);
     buttons[i]->setAutoDefault(false);
@@ -120,6 +122,7 @@ void OpenBoard(int puzzle) {
     number->setTextFormat(Qt::PlainText);
     number->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     number->setWordWrap(true);
+    number->setText(QString::number(square + 1));
     squareNumbers[square] = number;
   }
   for (int square = 0; square < 63; ++square) {
@@ -129,23 +132,52 @@ void OpenBoard(int puzzle) {
     letter->setTextFormat(Qt::PlainText);
     letter->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     letter->setWordWrap(true);
+    letter->setText(QString(QChar('A' + square % 26)));
     letters[square] = letter;
   }
 
-  // What a puzzle writes into the board: title, clues, box numbers, square numbers and borders.
+  // What a puzzle writes into the board: title, clues, its own boxes with their numbers, its
+  // letter squares framed and numbered, its marks. What the board shows is the puzzle's own shape
+  // from the catalogue, so the floor shows and hides the controls that the game does.
   const auto fill = [=](int shown) {
-    window->setWindowTitle(QString("Velmora's Wordloom #%1").arg(shown));
-    for (int row = 0; row < 7; ++row)
-      clueLabels[row]->setText(QString("Clue %1 of wordloom %2").arg(row + 1).arg(shown));
-    for (int i = 0; i < 56; ++i) {
-      boxes[i]->clear();
-      boxNumbers[i]->setText(QString("%1").arg((i + shown) % 50 + 1, 2));
+    const catalogue::Puzzle& wordloom = *catalogue::FindPuzzle(std::int16_t(shown));
+    window->setWindowTitle(QString::fromUtf8(wordloom.Title().data(), wordloom.Title().size()));
+    int box = 0;
+    for (int row = 0; row < 7; ++row) {
+      const catalogue::ClueRow& clueRow = wordloom.Row(row + 1);
+      clueLabels[row]->setText(
+          QString::fromUtf8(clueRow.ClueText.data(), qsizetype(clueRow.ClueText.size())));
+      clueLabels[row]->setVisible(!clueRow.Boxes().empty());
+      clueLabels[row]->setAccessibleDescription(QString("clue %1").arg(row + 1));
+      bool used[9] = {};
+      for (const catalogue::ClueBox& clueBox : clueRow.Boxes()) {
+        used[clueBox.Column - 1] = true;
+        boxNumbers[box + clueBox.Column - 1]->setText(QString("%1").arg(clueBox.Number, 2));
+        // What a screen reader says of each box, as the game names them.
+        boxes[box + clueBox.Column - 1]->setAccessibleName(
+            QString("clue %1, '%2', letter %3 of %4, square %5")
+                .arg(row + 1)
+                .arg(clueLabels[row]->text())
+                .arg(clueBox.Column)
+                .arg(clueRow.Boxes().size())
+                .arg(clueBox.Number));
+      }
+      for (int column = 0; column < kCapacity[row]; ++column, ++box) {
+        boxes[box]->clear();
+        boxes[box]->setVisible(used[column]);
+        boxNumbers[box]->setVisible(used[column]);
+      }
     }
     for (int square = 0; square < 63; ++square) {
-      const bool isLetter = (square + shown) % 6 != 0;
-      squareNumbers[square]->setText(isLetter ? QString::number(square + 1) : QString());
-      letters[square]->setText(isLetter ? QString() : QString("'"));
+      const catalogue::QuoteCell& cell = wordloom.Cell(square + 1);
+      const bool isLetter = cell.Kind == catalogue::CellKind::Letter;
+      squareNumbers[square]->setText(isLetter ? QString::number(cell.Number) : QString());
+      squareNumbers[square]->setVisible(isLetter);
+      letters[square]->setText(
+          cell.Kind == catalogue::CellKind::Punctuation ? QString(QChar(cell.Mark)) : QString());
       letters[square]->setFrameStyle(isLetter ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+      letters[square]->setAccessibleDescription(isLetter ? QString("square %1").arg(cell.Number)
+                                                         : QString("space"));
     }
   };
   fill(puzzle);

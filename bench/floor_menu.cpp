@@ -1,9 +1,14 @@
 #include "floor_menu.h"
 
+#include <qdrawutil.h>
+
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QWidget>
 
 namespace bench {
@@ -11,6 +16,39 @@ namespace bench {
 void PrepareApplication() {
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");
   QApplication::setQuitOnLastWindowClosed(false);
+  QIcon icon;
+  for (const QFileInfo& file : QDir(":/application-icon").entryInfoList(QDir::Files))
+    icon.addFile(file.filePath());
+  QApplication::setWindowIcon(icon);
+}
+
+QFont FormFont(const char* family, double points, bool bold, bool italic) {
+  QFont font(family);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setKerning(false);
+  return font;
+}
+
+QFont DialogFont() {
+  return FormFont("Liberation Sans", 8);
+}
+
+void PlainButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QBrush face = palette().button();
+  qDrawWinButton(&painter, rect(), palette(), isDown(), &face);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(4, 4, -4, -4);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.drawText(rect().adjusted(2, 2, -2, -2),
+                   Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 QWidget* BuildMenu(void (*onPuzzle)(int puzzle)) {
@@ -21,15 +59,14 @@ QWidget* BuildMenu(void (*onPuzzle)(int puzzle)) {
   window->setWindowTitle("Velmora's Wordlooms");
   window->resize(455, 327);
   window->move(33, 33);
+  window->setFont(DialogFont());
   QPalette windowColours = window->palette();
   windowColours.setColor(QPalette::Window, lightBlue);
   window->setPalette(windowColours);
   window->setAutoFillBackground(true);
 
-  QFont heading("Times New Roman");
-  heading.setPointSizeF(11.25);
-  heading.setBold(true);
-  auto* instructions = new QPushButton("&Instructions on How to Solve Wordlooms", window);
+  const QFont heading = FormFont("Times New Roman", 11.25, true);
+  auto* instructions = new PlainButton("&Instructions on How to Solve Wordlooms", window);
   instructions->setObjectName("CmdInstructions");
   instructions->setGeometry(8, 8, 137, 57);
   instructions->setFont(heading);
@@ -43,23 +80,20 @@ QWidget* BuildMenu(void (*onPuzzle)(int puzzle)) {
     const int top = puzzle <= 8    ? 72 + 32 * (puzzle - 1)
                     : puzzle <= 18 ? 8 + 32 * (puzzle - 9)
                                    : 8 + 32 * (puzzle - 19);
-    auto* button = new QPushButton(QString("Wordloom #%1").arg(puzzle), window);
+    auto* button = new PlainButton(QString("Wordloom #%1").arg(puzzle), window);
     button->setObjectName(QString("CmdPuz%1").arg(puzzle, 2, 10, QChar('0')));
     button->setGeometry(left, top, 137, 25);
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, [onPuzzle, puzzle] { onPuzzle(puzzle); });
   }
 
-  auto* exit = new QPushButton("E&xit", window);
+  auto* exit = new PlainButton("E&xit", window);
   exit->setObjectName("CmdExit");
   exit->setGeometry(392, 288, 57, 33);
   exit->setAutoDefault(false);
   QObject::connect(exit, &QPushButton::clicked, [] { QApplication::quit(); });
 
-  QFont creditFont("Times New Roman");
-  creditFont.setPointSizeF(12);
-  creditFont.setBold(true);
-  creditFont.setItalic(true);
+  const QFont creditFont = FormFont("Times New Roman", 12, true, true);
   auto* credit = new QLabel("Designed & created by Velmora Brindlecott", window);
   credit->setObjectName("lblMe");
   credit->setGeometry(312, 232, 137, 41);

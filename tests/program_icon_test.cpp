@@ -12,7 +12,8 @@
 
 namespace {
 
-TEST(ProgramIcon, EveryDrawnSizeIsOfferedToTheWindows) {
+// The sizes a window manager shows; the larger ones are the launcher's, installed as theme icons.
+TEST(ProgramIcon, TheWindowManagersSizesAreOfferedToTheWindows) {
   char programName[10] = "wordlooms";
   toolkit::qt::QtBackend backend{programName};
   const QIcon icon = QApplication::windowIcon();
@@ -22,7 +23,7 @@ TEST(ProgramIcon, EveryDrawnSizeIsOfferedToTheWindows) {
     sizes << size.width();
   }
   std::sort(sizes.begin(), sizes.end());
-  EXPECT_EQ(sizes, QList<int>({16, 32, 48, 64, 128, 256}));
+  EXPECT_EQ(sizes, QList<int>({16, 32, 48}));
 
   const toolkit::FormSpec spec{
       .name = "frmPlain", .caption = "Plain", .width = 1500, .height = 1500};
@@ -37,11 +38,11 @@ TEST(ProgramIcon, EveryDrawnSizeIsOfferedToTheWindows) {
 TEST(ProgramIcon, ShowsFramedSquaresInTheBoardsColours) {
   char programName[10] = "wordlooms";
   toolkit::qt::QtBackend backend{programName};
-  const QImage drawn = QApplication::windowIcon().pixmap(64).toImage();
-  ASSERT_EQ(drawn.size(), QSize(64, 64));
-  EXPECT_EQ(drawn.pixelColor(45, 20), QColor(255, 128, 255));  // upper right square
-  EXPECT_EQ(drawn.pixelColor(20, 45), QColor(128, 128, 255));  // lower left square
-  EXPECT_EQ(drawn.pixelColor(32, 45), QColor(0, 0, 0));        // the frame between them
+  const QImage drawn = QApplication::windowIcon().pixmap(48).toImage();
+  ASSERT_EQ(drawn.size(), QSize(48, 48));
+  EXPECT_EQ(drawn.pixelColor(34, 15), QColor(255, 128, 255));  // upper right square
+  EXPECT_EQ(drawn.pixelColor(15, 34), QColor(128, 128, 255));  // lower left square
+  EXPECT_EQ(drawn.pixelColor(24, 34), QColor(0, 0, 0));        // the frame between them
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ class QtDriver final : public Driver {
       // The lines as the label itself lays them out.
       const QRect area = label->contentsRect();
       const QFontMetricsF metrics(label->font());
-      const toolkit::qt::QtLabel::Layout layout = label->LaidOut();
+      const toolkit::qt::QtLabel::Layout& layout = label->LaidOut();
       double widest = 0;
       for (const std::string& line : layout.lines)
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
@@ -113,7 +113,7 @@ class QtDriver final : public Driver {
       return {{int(std::ceil(widest)), height}, {area.width(), area.height()}};
     }
     const auto* button = dynamic_cast<toolkit::qt::QtButton*>(widget);
-    const toolkit::qt::QtButton::Layout layout = button->LaidOut();
+    const toolkit::qt::QtButton::Layout& layout = button->LaidOut();
     const QFontMetricsF metrics(button->font());
     double widest = 0;
     for (const std::string& line : layout.lines)

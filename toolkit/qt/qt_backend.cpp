@@ -17,6 +17,8 @@ namespace {
 
 // Screen readers take a form for a window, and a picture for what it does.
 QAccessibleInterface* AccessibleControl(const QString& className, QObject* object) {
+  // Qt asks for each class of an object's line in turn; forms and pictures are plain widgets.
+  if (className != QLatin1StringView("QWidget")) return nullptr;
   if (auto* form = dynamic_cast<FormWidget*>(object))
     return new QAccessibleWidget(form, QAccessible::Window);
   return PictureAccessibility(className, object);

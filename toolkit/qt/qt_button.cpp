@@ -40,15 +40,27 @@ void QtButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-QtButton::Layout QtButton::LaidOut() const {
+const QtButton::Layout& QtButton::LaidOut() const {
+  if (layout_ && layout_->caption == text()) return *layout_;
   const QFontMetricsF metrics(font());
-  Layout layout{{},
-                LineHeight(metrics),
-                rect().adjusted(kButtonEdge, kButtonEdge, -kButtonEdge, -kButtonEdge)};
+  Layout& layout = layout_.emplace();
+  layout.caption = text();
+  layout.lineHeight = LineHeight(metrics);
+  layout.area = rect().adjusted(kButtonEdge, kButtonEdge, -kButtonEdge, -kButtonEdge);
   layout.lines = WrapLines(ToStdString(text()), layout.area.width(), [&](std::string_view run) {
     return metrics.horizontalAdvance(ToQString(ShownCaption(run)));
   });
   return layout;
+}
+
+void QtButton::resizeEvent(QResizeEvent* event) {
+  layout_.reset();
+  QPushButton::resizeEvent(event);
+}
+
+void QtButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) layout_.reset();
+  QPushButton::changeEvent(event);
 }
 
 void QtButton::paintEvent(QPaintEvent*) {
@@ -67,7 +79,7 @@ void QtButton::paintEvent(QPaintEvent*) {
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 
-  const Layout layout = LaidOut();
+  const Layout& layout = LaidOut();
   const int spare = layout.area.height() - int(layout.lines.size()) * layout.lineHeight;
   QRect line(layout.area.left(), layout.area.top() + std::max(spare, 0) / 2, layout.area.width(),
              layout.lineHeight);

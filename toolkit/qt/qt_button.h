@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,19 +18,24 @@ class QtButton final : public QPushButton, public Clickable {
   void SetClickHandler(std::function<void()> handler) override { click_ = std::move(handler); }
 
   // The caption's lines (access-key marks kept) as the button lays them out inside its edge.
+  // Worked out again only when the caption, size or font changes.
   struct Layout {
+    QString caption;
     std::vector<std::string> lines;
     int lineHeight = 0;
     QRect area;
   };
-  Layout LaidOut() const;
+  const Layout& LaidOut() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   std::function<void()> click_;
+  mutable std::optional<Layout> layout_;
 };
 
 }  // namespace toolkit::qt

@@ -25,6 +25,7 @@ QtLabel::QtLabel(const ControlSpec& spec, QWidget* parent)
 
 void QtLabel::SetCaption(std::string_view caption) {
   caption_ = caption;
+  layout_.reset();
   setText(ToQString(accessKeys_ ? ShownCaption(caption) : caption_));
 }
 
@@ -34,19 +35,23 @@ void QtLabel::SetBorderStyle(toolkit::BorderStyle style) {
   setFrameStyle(style == toolkit::BorderStyle::None ? QFrame::NoFrame
                                                     : QFrame::Box | QFrame::Plain);
   setLineWidth(1);
+  layout_.reset();  // the frame takes room from the text
 }
 
-QtLabel::Layout QtLabel::LaidOut() const {
+const QtLabel::Layout& QtLabel::LaidOut() const {
+  if (layout_) return *layout_;
   const QFontMetricsF metrics(font());
-  Layout layout{{}, LineHeight(metrics)};
+  Layout& layout = layout_.emplace();
+  layout.lineHeight = LineHeight(metrics);
+  layout.ascent = qRound(metrics.ascent());
   const std::string shown = ToStdString(text());
-  if (!wordWrap()) {
-    layout.lines = {shown};
-    return layout;
-  }
-  layout.lines = WrapLines(shown, contentsRect().width(), [&](std::string_view run) {
+  const auto widthOf = [&](std::string_view run) {
     return metrics.horizontalAdvance(ToQString(run));
-  });
+  };
+  layout.lines = wordWrap() ? WrapLines(shown, contentsRect().width(), widthOf)
+                            : std::vector<std::string>{shown};
+  if (alignment() & Qt::AlignHCenter)  // only a centred line needs its width
+    for (const std::string& line : layout.lines) layout.widths.push_back(widthOf(line));
   return layout;
 }
 
@@ -56,18 +61,25 @@ void QtLabel::paintEvent(QPaintEvent*) {
   const QRect area = contentsRect();
   painter.setClipRect(area);
   painter.setPen(palette().color(QPalette::WindowText));
-  const Layout layout = LaidOut();
-  const QFontMetricsF metrics(font());
+  const Layout& layout = LaidOut();
   const bool centred = alignment() & Qt::AlignHCenter;
   // Each line's baseline its rounded ascent below the line's top, as the original toolkit put it.
-  double baseline = area.top() + qRound(metrics.ascent());
-  for (const std::string& line : layout.lines) {
-    const QString text = ToQString(line);
-    const double left =
-        centred ? area.left() + (area.width() - metrics.horizontalAdvance(text)) / 2 : area.left();
-    painter.drawText(QPointF(left, baseline), text);
+  double baseline = area.top() + layout.ascent;
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const double left = centred ? area.left() + (area.width() - layout.widths[i]) / 2 : area.left();
+    painter.drawText(QPointF(left, baseline), ToQString(layout.lines[i]));
     baseline += layout.lineHeight;
   }
+}
+
+void QtLabel::resizeEvent(QResizeEvent* event) {
+  layout_.reset();
+  ClickableWidget<QLabel>::resizeEvent(event);
+}
+
+void QtLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) layout_.reset();
+  ClickableWidget<QLabel>::changeEvent(event);
 }
 
 void QtLabel::SetAccessibleDescription(std::string_view description) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,19 +29,26 @@ class QtLabel final : public ClickableWidget<QLabel>, public toolkit::Label {
   }
   void SetAccessibleDescription(std::string_view description) override;
 
-  // The caption's lines as the label lays them out, and the height of each.
+  // The caption's lines as the label lays them out, each line's width (when centred), the height
+  // of a line and the baseline's depth in it. Worked out again only when the caption, size or font
+  // changes.
   struct Layout {
     std::vector<std::string> lines;
+    std::vector<double> widths;
     int lineHeight = 0;
+    int ascent = 0;
   };
-  Layout LaidOut() const;
+  const Layout& LaidOut() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   std::string caption_;
   bool accessKeys_;
+  mutable std::optional<Layout> layout_;
 };
 
 }  // namespace toolkit::qt

@@ -36,7 +36,8 @@ BoxState StateOf(const QLineEdit& box) {
 // what it inserts into the selection the box held before, it goes through the toolkit's rule.
 class OneCharacterValidator final : public QValidator {
  public:
-  explicit OneCharacterValidator(QLineEdit* box) : QValidator(box), box_(box) {
+  explicit OneCharacterValidator(QLineEdit* box)
+      : QValidator(box), box_(box), held_(StateOf(*box)) {
     // The box's signals come after each change is validated: what they leave is the state the
     // next edit starts from.
     const auto track = [this] { held_ = StateOf(*box_); };
@@ -86,13 +87,14 @@ std::optional<EditKey> DeletingKey(QKeyEvent* event) {
 
 }  // namespace
 
-QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent) : QLineEdit(parent) {
+// The first text is held to the one-character rule and set before anything listens for changes.
+QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent)
+    : QLineEdit(FromUnits(BoxTextFrom(Units(ToQString(spec.caption)))), parent) {
   setFrame(false);
   setAlignment(Qt::AlignCenter);
   setValidator(new OneCharacterValidator(this));
   connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
   if (!spec.accessibleName.empty()) setAccessibleName(ToQString(spec.accessibleName));
-  SetText(spec.caption);
 }
 
 void QtTextBox::SetAccessibleName(std::string_view name) {
