@@ -103,6 +103,16 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The median of the ratios of `game` to `floor` taken round by round. The machine's speed wanders
+// between states over seconds; programs run in the same round meet the same state, so the ratio of
+// a round is steadier than the ratio of two medians taken over all rounds.
+double PairedRatio(const std::vector<double>& game, const std::vector<double>& floor) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < game.size() && i < floor.size(); ++i)
+    ratios.push_back(game[i] / floor[i]);
+  return Median(ratios);
+}
+
 double Ms(std::int64_t ns) {
   return double(ns) / 1e6;
 }
@@ -168,8 +178,7 @@ std::string Verdict(double ratio, double target) {
   return ratio <= target ? "within" : "ABOVE";
 }
 
-void PrintRatio(const char* what, double game, double floor, double target) {
-  const double ratio = game / floor;
+void PrintRatio(const char* what, double ratio, double target) {
   std::printf("  %-44s %6.3f   (target <= %.2f: %s)\n", what, ratio, target,
               Verdict(ratio, target).c_str());
 }
@@ -207,16 +216,17 @@ void StartupTable(const std::vector<Program>& programs, const std::string& platf
                   const std::string& display, int runs) {
   std::vector<StartupFigures> f;
   Startup(programs, Environment(platform, display), runs, f);
-  std::printf("\nStart-up under %s: exec to the menu's first frame; medians of %d runs each\n",
+  std::printf("\nStart-up under %s: exec to the menu's first frame; medians of %d rounds\n",
               platform.c_str(), runs);
   std::printf("  %-44s %9s %9s %9s\n", "", "to frame", "to exit", "peak RSS");
   for (std::size_t i = 0; i < programs.size(); ++i)
     std::printf("  %-44s %6.1f ms %6.1f ms %5.1f MiB\n", programs[i].label.c_str(),
                 Median(f[i].toPaint), Median(f[i].whole), Median(f[i].peakMiB));
   const std::size_t game = programs.size() - 1;
-  PrintRatio("game / floor 2, to frame", Median(f[game].toPaint), Median(f[1].toPaint), 1.05);
+  PrintRatio("game / floor 2, to frame, round by round", PairedRatio(f[game].toPaint, f[1].toPaint),
+             1.05);
   std::printf("  %-44s %6.3f\n", "game / floor 1, to frame (reference)",
-              Median(f[game].toPaint) / Median(f[0].toPaint));
+              PairedRatio(f[game].toPaint, f[0].toPaint));
 }
 
 void SessionTable(const std::vector<Program>& programs, const std::string& platform,
@@ -231,11 +241,11 @@ void SessionTable(const std::vector<Program>& programs, const std::string& platf
   for (std::size_t i = 0; i < programs.size(); ++i)
     std::printf("  %-44s %8.2f ms %8.2f ms %8.1f MiB\n", programs[i].label.c_str(),
                 Median(f[i].open), Median(f[i].next), Median(f[i].peakMiB));
-  PrintRatio("game / floor 3, click to board's first frame", Median(f[1].open), Median(f[0].open),
+  PrintRatio("game / floor 3, click to board's first frame", Median(f[1].open) / Median(f[0].open),
              1.1);
-  PrintRatio("game / floor 3, Next to next puzzle's frame", Median(f[1].next), Median(f[0].next),
+  PrintRatio("game / floor 3, Next to next puzzle's frame", Median(f[1].next) / Median(f[0].next),
              1.1);
-  PrintRatio("game / floor 3, peak resident memory", Median(f[1].peakMiB), Median(f[0].peakMiB),
+  PrintRatio("game / floor 3, peak resident memory", Median(f[1].peakMiB) / Median(f[0].peakMiB),
              1.1);
 }
 
