@@ -61,6 +61,9 @@ wordlooms_wine_test(puzzle_record_test
   SOURCES puzzle_record_test.cpp LIBS wordlooms_catalogue gtest_main)
 wordlooms_wine_test(catalogue_contents_test
   SOURCES catalogue_contents_test.cpp LIBS wordlooms_catalogue gtest_main)
+# Wine shows the Linux root as drive Z:.
+target_compile_definitions(catalogue_contents_test PRIVATE
+  WORDLOOMS_WORD_LIST="Z:/usr/share/dict/american-english")
 
 # The prefix, made once, and a Wine server started apart from CTest's output pipes (a server
 # that inherits them makes every test wait for it), stopped after the last test.

@@ -66,17 +66,18 @@ struct BoxCase {
   const char* name;
 };
 
-// One answer to a row, two answers split at a gap or running on, a one-letter answer, and a
-// puzzle whose first row is unused, where the clues are still counted from the top.
+// One answer to a row, two answers split at a gap or running on (a homonym pair sharing its
+// clue), a one-letter answer, and a puzzle whose first row is unused, where the clues are still
+// counted from the top.
 TEST_F(AccessibilityTest, BoxNamesItsClueItsPlaceInTheAnswerAndItsSquare) {
   const BoxCase cases[] = {
       {1, 1, 3, "clue 1, 'string instrument', letter 3 of 6, square 17"},
       {1, 7, 5, "clue 7, 'cut of meat', letter 5 of 5, square 3"},
-      {3, 6, 5, "clue 6, 'large crowd', letter 5 of 5, square 8"},
-      {3, 6, 7, "clue 6, 'that man', letter 1 of 2, square 12"},
-      {16, 6, 4, "clue 6, 'desire', letter 4 of 4, square 25"},
-      {16, 6, 5, "clue 6, 'dwelling', letter 1 of 4, square 37"},
-      {20, 1, 7, "clue 1, 'fourteenth letter', letter 1 of 1, square 31"},
+      {3, 6, 5, "clue 6, 'nomad band', letter 5 of 5, square 8"},
+      {3, 6, 7, "clue 6, ''pardon?'', letter 1 of 2, square 21"},
+      {16, 6, 4, "clue 6, 'pour & curb (homonyms)', letter 4 of 4, square 6"},
+      {16, 6, 5, "clue 6, 'pour & curb (homonyms)', letter 1 of 4, square 44"},
+      {20, 1, 7, "clue 1, 'twenty-first letter', letter 1 of 1, square 4"},
       {2, 2, 1, "clue 1, 'idea meant to explain facts', letter 1 of 6, square 18"},
       {2, 6, 6, "clue 5, 'choice', letter 6 of 6, square 6"},
   };

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -356,6 +358,131 @@ TEST(CatalogueContents, NeighbouringBoxesNeverFeedNeighbouringSquares) {
         for (std::size_t i = 1; i < answer.numbers.size(); ++i)
           EXPECT_NE(std::abs(answer.numbers[i] - answer.numbers[i - 1]), 1)
               << "puzzle " << puzzle.Number << ": " << answer.word;
+}
+
+// Every answer of the catalogue with its clue (the part of a shared clue that is its own) and the
+// puzzle that holds it.
+struct ClueAndAnswer {
+  int puzzle;
+  std::string clue;
+  std::string answer;
+};
+
+std::vector<ClueAndAnswer> EveryAnswer() {
+  std::vector<ClueAndAnswer> all;
+  for (const Puzzle& puzzle : PuzzleCatalogue())
+    for (const ClueRow& row : puzzle.Rows) {
+      const std::vector<Answer> answers = AnswersOf(row);
+      std::vector<std::string> parts = {std::string(row.ClueText)};
+      if (answers.size() == 2 && parts[0].find("(homonyms)") == std::string::npos)
+        parts = Split(row.ClueText, " | ");
+      for (std::size_t i = 0; i < answers.size(); ++i)
+        all.push_back({puzzle.Number, parts[std::min(i, parts.size() - 1)], answers[i].word});
+    }
+  return all;
+}
+
+TEST(CatalogueContents, NoAnswerIsUsedTwice) {
+  std::map<std::string, int> first;
+  for (const ClueAndAnswer& entry : EveryAnswer()) {
+    const auto [at, added] = first.emplace(entry.answer, entry.puzzle);
+    EXPECT_TRUE(added) << entry.answer << " in puzzles " << at->second << " and " << entry.puzzle;
+  }
+}
+
+// The words a clue is made of, beyond the little words any clue may share.
+std::vector<std::string> ContentWords(const std::string& clue) {
+  static const std::set<std::string> kLittle = {
+      "A",       "AN",        "THE",  "OF",    "TO",   "IN",     "ON",      "AT",  "FOR",
+      "OR",      "AND",       "WITH", "BY",    "FROM", "AS",     "INTO",    "OUT", "UP",
+      "OFF",     "NOT",       "NO",   "BE",    "IS",   "IT",     "S",       "ONE", "ONES",
+      "SOMEONE", "SOMETHING", "THAN", "UNDER", "OVER", "ABBREV", "HOMONYMS"};
+  std::vector<std::string> words;
+  for (const std::string& word : ClueWords(clue))
+    if (!kLittle.contains(word) && std::ranges::count(words, word) == 0) words.push_back(word);
+  return words;
+}
+
+bool IsOrdinalClue(const ClueAndAnswer& entry) {
+  return entry.answer.size() == 1;
+}
+
+TEST(CatalogueContents, NoTwoCluesAreWrittenOnOneTemplate) {
+  // Two clues that share a word ("opposite of south", "opposite of north"), or a clue that names
+  // another entry's answer ("permit" for ALLOW beside "allow" for LET), read as one pattern.
+  static const std::set<std::string> kNumbers = {
+      "TWO",     "THREE",  "FOUR",   "FIVE",    "SIX",      "SEVEN",   "EIGHT", "NINE",
+      "TEN",     "ELEVEN", "TWELVE", "TWENTY",  "THIRTY",   "FORTY",   "FIFTY", "SIXTY",
+      "SEVENTY", "EIGHTY", "NINETY", "HUNDRED", "THOUSAND", "MILLION", "DOZEN"};
+  std::set<std::string> answers;
+  for (const ClueAndAnswer& entry : EveryAnswer())
+    if (entry.answer.size() >= 3) answers.insert(entry.answer);
+  std::map<std::string, std::string> firstClueWith;
+  std::vector<std::string> counting;
+  std::set<std::string> seenClues;
+  for (const ClueAndAnswer& entry : EveryAnswer()) {
+    if (IsOrdinalClue(entry) || !seenClues.insert(entry.clue).second) continue;
+    bool counts = false;
+    for (const std::string& word : ContentWords(entry.clue)) {
+      const auto [at, added] = firstClueWith.emplace(word, entry.clue);
+      EXPECT_TRUE(added) << "'" << entry.clue << "' and '" << at->second << "' share " << word;
+      EXPECT_FALSE(answers.contains(word) && word != entry.answer)
+          << "'" << entry.clue << "' (puzzle " << entry.puzzle << ") names the answer " << word;
+      counts = counts || kNumbers.contains(word);
+    }
+    if (counts) counting.push_back(entry.clue);
+  }
+  EXPECT_LE(counting.size(), 1u) << "clues that count: " << ::testing::PrintToString(counting);
+}
+
+TEST(CatalogueContents, AnswersAndTheirQuotationKeepTheirWordsApart) {
+  // An answer that holds a word of the quotation, or hides inside one, hands the solver that word.
+  for (const Puzzle& puzzle : PuzzleCatalogue()) {
+    const std::set<std::string> words = QuotationWords(puzzle);
+    for (const ClueRow& row : puzzle.Rows)
+      for (const Answer& answer : AnswersOf(row)) {
+        if (answer.length == 1) continue;  // every letter of the quotation is in one of its words
+        for (const std::string& word : words) {
+          EXPECT_FALSE(word.size() >= 4 && answer.word.find(word) != std::string::npos)
+              << "puzzle " << puzzle.Number << ": " << answer.word << " holds " << word;
+          EXPECT_FALSE(word.size() > answer.word.size() &&
+                       word.find(answer.word) != std::string::npos)
+              << "puzzle " << puzzle.Number << ": " << answer.word << " hides in " << word;
+        }
+      }
+  }
+}
+
+TEST(CatalogueContents, EveryAnswerIsInTheWordListOrMarkedAsAnAbbreviation) {
+  std::ifstream list(WORDLOOMS_WORD_LIST);
+  ASSERT_TRUE(list) << "the word list " << WORDLOOMS_WORD_LIST;
+  std::set<std::string> known;
+  for (std::string word; std::getline(list, word);) {
+    std::string capitals;
+    for (char c : word) capitals += char(std::toupper(static_cast<unsigned char>(c)));
+    known.insert(capitals);
+  }
+  for (const ClueAndAnswer& entry : EveryAnswer()) {
+    if (entry.answer.size() == 1) continue;
+    EXPECT_TRUE(known.contains(entry.answer) || entry.clue.find("(abbrev.)") != std::string::npos)
+        << "puzzle " << entry.puzzle << ": " << entry.answer << " ('" << entry.clue << "')";
+  }
+}
+
+TEST(CatalogueContents, AFillInBlankIsAsLongAsItsAnswer) {
+  for (const ClueAndAnswer& entry : EveryAnswer()) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i <= entry.clue.size(); ++i) {
+      if (i < entry.clue.size() && entry.clue[i] == '_') {
+        ++run;
+        continue;
+      }
+      if (run > 0) {
+        EXPECT_EQ(run, entry.answer.size()) << "puzzle " << entry.puzzle << ": " << entry.clue;
+      }
+      run = 0;
+    }
+  }
 }
 
 }  // namespace
