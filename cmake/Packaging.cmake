@@ -19,7 +19,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/velmora/wordlooms)
 # The libraries come from dpkg-shlibdeps; the fonts are looked up at run time: the forms are
-# designed in Times New Roman (Liberation Serif stands in) and the buttons in the default sans.
+# designed in Times New Roman (Liberation Serif stands in), their buttons in an 8-point sans
+# (Liberation Sans), and the message boxes take the desktop's default sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 include(CPack)
