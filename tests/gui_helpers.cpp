@@ -80,13 +80,21 @@ SeenMessageBox AnswerMessageBoxWithKey(const std::function<void()>& open, int ke
 }
 
 void WhileModal(const std::function<void()>& open, const std::function<void()>& inside) {
-  QTimer::singleShot(0, [&] {
+  // Waits for the window that `open` shows modally: an event loop may run before it is up.
+  QWidget* const before = QApplication::activeModalWidget();
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == before) return;
+    poll.stop();
     inside();
     // Close whatever modal window is still up, so that `open` can return.
-    if (QApplication::activeModalWidget() == modal && modal) modal->close();
+    if (QApplication::activeModalWidget() == modal) modal->close();
   });
+  poll.start();
   open();
+  poll.stop();
 }
 
 }  // namespace testing_gui
