@@ -34,11 +34,12 @@ void SetProgramIcon() {
 
 }  // namespace
 
-QtBackend::QtBackend(char* programName) : argv_{programName, nullptr} {
-  // Qt's own event loop rather than GLib's, which the game does not need: GLib's writes to its
-  // wake-up pipe for every event posted (each control made posts one, about 13,000 system calls
-  // over 25 boards), Qt's once until the loop runs again. A setting of the player's own stands.
+void UseQtEventLoop() {
   if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+}
+
+QtBackend::QtBackend(char* programName) : argv_{programName, nullptr} {
+  UseQtEventLoop();
   if (!QApplication::instance()) application_ = std::make_unique<QApplication>(argc_, argv_);
   // The forms are designed in Times New Roman; Liberation Serif has the same metrics.
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");

@@ -13,6 +13,11 @@ namespace toolkit::qt {
 // in (data/icon.qrc); without it the windows have the system's default icon.
 inline constexpr char kIconResourceFolder[] = ":/application-icon";
 
+// Chooses Qt's own event loop rather than GLib's for the QApplication made after it: GLib's writes
+// to its wake-up pipe for every event posted (each control made posts one), Qt's once until the
+// loop runs again. A setting of the player's own stands.
+void UseQtEventLoop();
+
 class QtBackend final : public Backend {
  public:
   // Uses the running QApplication, or starts one that is given no arguments but the program's name.
