@@ -360,8 +360,8 @@ TEST_F(BoardTest, UpdateNeverReadsHiddenBoxesNorTouchesAnythingButLetterSquares)
   }();
   Click("cmdUpdate");
   const Texts squares = Squares();
-  EXPECT_EQ(std::ranges::count(squares, "Z"), 0);
-  EXPECT_EQ(std::ranges::count(squares, "K"), 1);
+  EXPECT_EQ(std::count(squares.begin(), squares.end(), "Z"), 0);
+  EXPECT_EQ(std::count(squares.begin(), squares.end(), "K"), 1);
   for (int square = 1; square <= 63; ++square)
     EXPECT_EQ(Shown(SquareNumber(square)), numbersBefore[square - 1]);
   EXPECT_EQ(Shown(Box(1, 1)), "Z");

@@ -34,12 +34,14 @@ struct Range {
 constexpr auto kTable = std::to_array<Range>({
 #include "grapheme_table.inc"
 });
-static_assert(std::ranges::is_sorted(kTable, {}, &Range::first));
+static_assert(std::is_sorted(kTable.begin(), kTable.end(),
+                             [](const Range& a, const Range& b) { return a.first < b.first; }));
 
 Break BreakOf(char32_t c) {
   // Hangul syllables: every 28th is a leading-vowel pair, the others also carry a trailing jamo.
   if (c >= 0xAC00 && c <= 0xD7A3) return (c - 0xAC00) % 28 == 0 ? Break::LV : Break::LVT;
-  const auto after = std::ranges::upper_bound(kTable, c, {}, &Range::first);
+  const auto after = std::upper_bound(kTable.begin(), kTable.end(), c,
+                                      [](char32_t u, const Range& r) { return u < r.first; });
   if (after == kTable.begin()) return Break::Other;
   const Range& range = *std::prev(after);
   return c <= range.last ? range.value : Break::Other;

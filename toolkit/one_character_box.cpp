@@ -16,8 +16,8 @@ bool IsControl(char16_t unit) {
 std::u16string Printable(std::u16string_view text) {
   text = text.substr(0, text.find_first_of(u"\r\n"));
   std::u16string printable;
-  std::ranges::copy_if(text, std::back_inserter(printable),
-                       [](char16_t u) { return !IsControl(u); });
+  std::copy_if(text.begin(), text.end(), std::back_inserter(printable),
+               [](char16_t u) { return !IsControl(u); });
   return printable;
 }
 
@@ -70,8 +70,10 @@ BoxState PressInBox(const BoxState& held, EditKey key) {
     return IsBlank(std::u16string_view(held.text).substr(edges[i], edges[i + 1] - edges[i]));
   };
   // The characters that start before the cursor, and the first that ends after it.
-  const auto before = std::size_t(std::ranges::lower_bound(edges, start) - edges.begin());
-  const auto after = std::size_t(std::ranges::upper_bound(edges, start) - edges.begin()) - 1;
+  const auto before =
+      std::size_t(std::lower_bound(edges.begin(), edges.end(), start) - edges.begin());
+  const auto after =
+      std::size_t(std::upper_bound(edges.begin(), edges.end(), start) - edges.begin()) - 1;
   std::size_t from = start;
   std::size_t to = start;
   switch (key) {

@@ -30,7 +30,7 @@ bool Program::TakesInput(const Form& form) const {
 }
 
 void Program::ModalClosed(const Form& form) {
-  const auto found = std::ranges::find(modal_.rbegin(), modal_.rend(), &form);
+  const auto found = std::find(modal_.rbegin(), modal_.rend(), &form);
   if (found != modal_.rend()) modal_.erase(std::next(found).base());
 }
 

@@ -12,7 +12,9 @@ std::vector<std::size_t> TabOrder(const FormSpec& form) {
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < form.controls.size(); ++i)
     if (TakesFocus(form.controls[i])) order.push_back(i);
-  std::ranges::stable_sort(order, {}, [&](std::size_t i) { return form.controls[i].tabIndex; });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return form.controls[a].tabIndex < form.controls[b].tabIndex;
+  });
   return order;
 }
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the browser version into build/web: the page, its style sheet, the script and the
+# WebAssembly module, and the fonts, subset to the characters the game shows. Any static file
+# server can host the folder; scripts/play-web.sh serves it on this machine.
+# Usage: scripts/build-web.sh [OUTPUT-FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-web-deps.sh
+out=${1:-build/web}
+# Debian's emscripten looks for its JavaScript modules where Debian's node does not.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DWORDLOOMS_TESTS=OFF >/dev/null
+cmake --build build/web-cmake --target wordlooms -j "$(nproc)"
+
+mkdir -p "$out/fonts"
+cp web/index.html web/wordlooms.css build/web-cmake/app/wordlooms.js build/web-cmake/app/wordlooms.wasm "$out/"
+cp data/icons/io.github.velmora.Wordlooms.svg "$out/icon.svg"
+scripts/subset-web-fonts.sh "$out/fonts"
+echo "Built $out"

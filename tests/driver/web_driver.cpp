@@ -1,0 +1,291 @@
+// The test driver in a browser: it reads the page and acts on it through web_driver.js, and runs
+// the backend's event loop as the game's own loops do.
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "driver.h"
+#include "toolkit/web/web_backend.h"
+
+extern "C" {
+char* wd_ask(const char* what, const char* form, const char* control, const char* extra);
+void wd_act(const char* what, const char* form, const char* control, const char* text, int a,
+            int b);
+}
+
+namespace driver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::seconds(2);
+
+std::string Ask(const char* what, std::string_view form = {}, std::string_view control = {},
+                std::string_view extra = {}) {
+  char* answer = wd_ask(what, std::string(form).c_str(), std::string(control).c_str(),
+                        std::string(extra).c_str());
+  std::string text = answer;
+  std::free(answer);
+  return text;
+}
+
+bool AskYes(const char* what, std::string_view form, std::string_view control = {}) {
+  return !Ask(what, form, control).empty();
+}
+
+void Act(const char* what, std::string_view form, std::string_view control = {},
+         std::string_view text = {}, int a = 0, int b = 0) {
+  wd_act(what, std::string(form).c_str(), std::string(control).c_str(), std::string(text).c_str(),
+         a, b);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+std::vector<int> Numbers(const std::string& text) {
+  std::vector<int> numbers;
+  std::istringstream in(text);
+  for (int n; in >> n;) numbers.push_back(n);
+  return numbers;
+}
+
+// "rgb(r, g, b)" or "rgba(r, g, b, a)"; none for a transparent background.
+std::optional<toolkit::Color> ParseColor(const std::string& css) {
+  std::vector<double> parts;
+  std::string digits;
+  for (char c : css.substr(css.find('(') + 1)) {
+    if ((c >= '0' && c <= '9') || c == '.') {
+      digits += c;
+    } else if (!digits.empty()) {
+      parts.push_back(std::atof(digits.c_str()));
+      digits.clear();
+    }
+  }
+  if (parts.size() < 3 || (parts.size() == 4 && parts[3] == 0)) return std::nullopt;
+  return toolkit::Color{std::uint8_t(parts[0]), std::uint8_t(parts[1]), std::uint8_t(parts[2])};
+}
+
+class WebDriver final : public Driver {
+ public:
+  toolkit::Backend& Backend() override { return backend_; }
+
+  bool FormExists(std::string_view form) override { return AskYes("exists", form); }
+  bool FormVisible(std::string_view form) override { return AskYes("formVisible", form); }
+  std::vector<std::string> VisibleForms() override { return Split(Ask("visibleForms"), '\n'); }
+  std::string FormCaption(std::string_view form) override { return Ask("caption", form); }
+  Size ClientSize(std::string_view form) override {
+    const std::vector<int> size = Numbers(Ask("clientSize", form));
+    return {size[0], size[1]};
+  }
+  Point FormPosition(std::string_view form) override {
+    const std::vector<int> at = Numbers(Ask("position", form));
+    return {at[0], at[1]};
+  }
+  void MoveForm(std::string_view form, Point to) override { Act("move", form, {}, {}, to.x, to.y); }
+  bool IsModal(std::string_view form) override { return AskYes("modal", form); }
+
+  bool HasControl(std::string_view form, std::string_view control) override {
+    return AskYes("hasControl", form, control);
+  }
+  std::string ShownText(std::string_view form, std::string_view control) override {
+    return Ask("shownText", form, control);
+  }
+  char AccessKey(std::string_view form, std::string_view control) override {
+    const std::string key = Ask("accessKey", form, control);
+    return key.empty() ? 0 : key[0];
+  }
+  bool Visible(std::string_view form, std::string_view control) override {
+    return AskYes("visible", form, control);
+  }
+  Rect Geometry(std::string_view form, std::string_view control) override {
+    const std::vector<int> r = Numbers(Ask("geometry", form, control));
+    return {r[0], r[1], r[2], r[3]};
+  }
+  std::string ContainerName(std::string_view form, std::string_view control) override {
+    return Ask("container", form, control);
+  }
+  Border BorderOf(std::string_view form, std::string_view control) override {
+    const std::string border = Ask("border", form, control);
+    return border == "none" ? Border::None : border == "line" ? Border::FlatLine : Border::Other;
+  }
+  FontSeen FontOf(std::string_view form, std::string_view control) override {
+    const std::vector<std::string> font = Split(Ask("font", form, control), '\n');
+    // The page's fonts are sized in CSS pixels, 96 to the inch.
+    return {font[0], std::atof(font[1].c_str()) * 72 / 96, font[2] == "1", font[3] == "1"};
+  }
+  bool UsesDialogFont(std::string_view form, std::string_view control) override {
+    return AskYes("dialogFont", form, control);
+  }
+  TextRoom TextRoomOf(std::string_view form, std::string_view control) override {
+    const std::vector<int> room = Numbers(Ask("textRoom", form, control));
+    return {{room[0], room[1]}, {room[2], room[3]}};
+  }
+  std::vector<std::string> LinesOf(std::string_view form, std::string_view control) override {
+    return Split(Ask("lines", form, control), '\n');
+  }
+  bool Centred(std::string_view form, std::string_view control) override {
+    return AskYes("centred", form, control);
+  }
+  std::optional<toolkit::Color> Background(std::string_view form,
+                                           std::string_view control) override {
+    return ParseColor(Ask("background", form, control));
+  }
+  bool TakesFocus(std::string_view form, std::string_view control) override {
+    return AskYes("takesFocus", form, control);
+  }
+  bool IsDefaultButton(std::string_view form, std::string_view control) override {
+    return AskYes("default", form, control);
+  }
+  bool DrawnOver(std::string_view form, std::string_view upper, std::string_view lower) override {
+    return !Ask("drawnOver", form, upper, lower).empty();
+  }
+  int TextBoxCount(std::string_view form) override {
+    return std::atoi(Ask("textBoxCount", form).c_str());
+  }
+  std::string FocusedControl(std::string_view form) override { return Ask("focused", form); }
+
+  // The page queues what each action does; the backend's loop then handles it, as a player's
+  // action is handled as soon as the browser hands it over.
+  void Click(std::string_view form, std::string_view control) override {
+    ActAndHandle("click", form, control);
+  }
+  void ClickAsPlayer(std::string_view form, std::string_view control) override {
+    ActAndHandle("clickAsPlayer", form, control);
+  }
+  void Type(std::string_view form, std::string_view box, std::string_view text) override {
+    ActAndHandle("type", form, box, text);
+  }
+  void Paste(std::string_view form, std::string_view box, std::string_view text) override {
+    ActAndHandle("paste", form, box, text);
+  }
+  void PressKey(std::string_view form, std::string_view control, Key key) override {
+    static constexpr const char* kKeys[] = {"Tab",    "Backspace",     "Escape", "Enter",
+                                            "Delete", "CtrlBackspace", " "};
+    ActAndHandle("key", form, control, kKeys[int(key)]);
+  }
+  void PressAccessKey(std::string_view form, char letter) override {
+    ActAndHandle("accessKey", form, {}, std::string(1, letter));
+  }
+  void Focus(std::string_view form, std::string_view control) override {
+    ActAndHandle("focus", form, control);
+  }
+  void SelectAll(std::string_view form, std::string_view box) override {
+    Act("select", form, box, {}, 0, 1 << 20);
+  }
+  void Select(std::string_view form, std::string_view box, int start, int end) override {
+    Act("select", form, box, {}, start, end);
+  }
+  // Chromium's default action for a screen reader is a click on the element itself.
+  void Activate(std::string_view form, std::string_view control) override {
+    ActAndHandle("click", form, control);
+  }
+  void SetBoxText(std::string_view form, std::string_view box, std::string_view text) override {
+    ActAndHandle("setBoxText", form, box, text);
+  }
+  void Close(std::string_view form) override { ActAndHandle("close", form); }
+
+  bool WaitUntil(const std::function<bool()>& condition) override {
+    const auto deadline = Clock::now() + kPatience;
+    while (!condition()) {
+      if (Clock::now() > deadline) return false;
+      backend_.HandleEvents(10);
+    }
+    return true;
+  }
+  void Pause(int milliseconds) override {
+    const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    for (auto now = Clock::now(); now < end; now = Clock::now())
+      backend_.HandleEvents(
+          int(std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count()) + 1);
+  }
+  void Settle() override { backend_.HandleEvents(0); }
+
+  using Driver::AnswerMessageBox;
+  SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer,
+                                  const std::function<void()>& whileUp) override {
+    auto seen = std::make_shared<SeenMessageBox>();
+    auto done = std::make_shared<bool>(false);
+    const auto deadline = Clock::now() + kPatience;
+    WhenReady(
+        done, deadline, [] { return !Ask("messageBox").empty(); },
+        [seen, answer, whileUp] {
+          const std::vector<std::string> box = Split(Ask("messageBox"), '\x1f');
+          seen->shown = true;
+          seen->title = box[0];
+          seen->text = box[1];
+          seen->icon = box[2] == "information" ? BoxIcon::Information : BoxIcon::None;
+          for (const std::string& button : Split(box.size() > 3 ? box[3] : "", ','))
+            seen->buttons.push_back(button == "ok"       ? BoxButton::Ok
+                                    : button == "cancel" ? BoxButton::Cancel
+                                                         : BoxButton::Other);
+          if (box.size() > 4 && box[4] == "ok") seen->defaultButton = BoxButton::Ok;
+          if (box.size() > 4 && box[4] == "cancel") seen->defaultButton = BoxButton::Cancel;
+          whileUp();
+          static constexpr const char* kAnswers[] = {"ok", "cancel", "close", "Escape", "Enter"};
+          Act("answer", {}, {}, kAnswers[int(answer)]);
+        });
+    open();
+    *done = true;
+    return *seen;
+  }
+
+  void WhileModal(const std::function<void()>& open, const std::function<void()>& inside) override {
+    auto done = std::make_shared<bool>(false);
+    const std::string before = Ask("modalForm");
+    const auto deadline = Clock::now() + kPatience;
+    WhenReady(
+        done, deadline,
+        [before] {
+          const std::string modal = Ask("modalForm");
+          return !modal.empty() && modal != before;
+        },
+        [inside] {
+          const std::string modal = Ask("modalForm");
+          inside();
+          // Close whatever modal window is still up, so that `open` can return.
+          if (Ask("modalForm") == modal) Act("close", modal);
+        });
+    open();
+    *done = true;
+  }
+
+ private:
+  void ActAndHandle(const char* what, std::string_view form, std::string_view control = {},
+                    std::string_view text = {}) {
+    Act(what, form, control, text);
+    backend_.HandleEvents(0);
+  }
+
+  // Runs `then` from the event loop once `ready` holds, looking every few milliseconds until
+  // `done` is set or the deadline passes.
+  void WhenReady(std::shared_ptr<bool> done, Clock::time_point deadline,
+                 std::function<bool()> ready, std::function<void()> then) {
+    backend_.Post([this, done, deadline, ready, then] {
+      if (*done || Clock::now() > deadline) return;
+      if (!ready()) {
+        emscripten_sleep(5);
+        WhenReady(done, deadline, ready, then);
+        return;
+      }
+      *done = true;
+      then();
+    });
+  }
+
+  toolkit::web::WebBackend backend_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeDriver() {
+  return std::make_unique<WebDriver>();
+}
+
+}  // namespace driver

@@ -1,0 +1,214 @@
+// The test driver's hands and eyes on the page: it finds forms and controls by the names of their
+// tables, reads what the page shows, and acts as the page's events would.
+mergeInto(LibraryManager.library, {
+  $WD: {
+    form: function(name) {
+      var all = document.querySelectorAll('.wl-window[data-name]');
+      for (var i = 0; i < all.length; ++i) if (all[i].dataset.name === name) return all[i];
+      return null;
+    },
+    control: function(form, name) {
+      var f = WD.form(form);
+      if (!f) return null;
+      var all = f.querySelectorAll('.wl-client [data-name]');
+      for (var i = 0; i < all.length; ++i) if (all[i].dataset.name === name) return all[i];
+      return null;
+    },
+    visible: function(node) {
+      return !!node && !node.closest('[hidden]');
+    },
+    // The lines the control shows, without the blanks its breaks took.
+    lines: function(node) {
+      var text = node.querySelector('.wl-text');
+      if (!text) return '';
+      var shown = text.cloneNode(true);
+      shown.querySelectorAll('.wl-blank').forEach(function(b) { b.remove(); });
+      return shown.textContent;
+    },
+    box: function() {
+      var boxes = document.querySelectorAll('.wl-message-box');
+      return boxes.length ? boxes[boxes.length - 1] : null;
+    },
+    modalForm: function() {
+      var all = document.querySelectorAll('.wl-window');
+      for (var i = 0; i < all.length; ++i)
+        if (all[i].getAttribute('aria-modal') === 'true') return all[i];
+      return null;
+    },
+    key: function(target, key, code, alt, ctrl) {
+      var e = new KeyboardEvent('keydown', {key: key, code: code, altKey: !!alt, ctrlKey: !!ctrl,
+                                            bubbles: true, cancelable: true});
+      target.dispatchEvent(e);
+      // What the browser does of Enter and Space on a button: it presses it.
+      if (!e.defaultPrevented && target.tagName === 'BUTTON' && (key === 'Enter' || key === ' '))
+        target.click();
+    },
+    edit: function(box, inputType, data, dataTransfer) {
+      box.dispatchEvent(new InputEvent('beforeinput', {inputType: inputType, data: data,
+          dataTransfer: dataTransfer, bubbles: true, cancelable: true}));
+    },
+    give: function(text) {
+      var size = lengthBytesUTF8(text) + 1;
+      var p = _malloc(size);
+      stringToUTF8(text, p, size);
+      return p;
+    },
+    ask: function(what, f, c, x) {
+      var form = WD.form(f);
+      var node = c ? WD.control(f, c) : form;
+      switch (what) {
+        case 'exists': return form ? '1' : '';
+        case 'formVisible': return WD.visible(form) ? '1' : '';
+        case 'visibleForms':
+          return Array.prototype.filter.call(document.querySelectorAll('.wl-window[data-name]'),
+              WD.visible).map(function(w) { return w.dataset.name; }).join('\n');
+        case 'caption': return form.querySelector('.wl-caption').textContent;
+        case 'clientSize':
+          var client = form.querySelector('.wl-client');
+          return client.offsetWidth + ' ' + client.offsetHeight;
+        case 'position': return form.offsetLeft + ' ' + form.offsetTop;
+        case 'modal':
+          if (!WD.visible(form) || form.inert) return '';
+          return Array.prototype.every.call(document.querySelectorAll('.wl-window'), function(w) {
+            return w === form || !WD.visible(w) || w.inert;
+          }) ? '1' : '';
+        case 'modalForm':
+          var modal = WD.modalForm();
+          return modal && modal.dataset.name ? modal.dataset.name : '';
+        case 'hasControl': return node ? '1' : '';
+        case 'shownText':
+          if (node.tagName === 'INPUT') return node.value;
+          var text = node.querySelector('.wl-text');
+          return text ? text.textContent.replace(/\n/g, '') : '';
+        case 'accessKey':
+          var keys = node.tagName === 'BUTTON' && node.getAttribute('aria-keyshortcuts');
+          return keys ? keys.slice(-1).toLowerCase() : '';
+        case 'visible': return node.hasAttribute('hidden') ? '' : '1';
+        case 'geometry':
+          // Where the control is placed, whether shown or not.
+          return [node.style.left, node.style.top, node.style.width, node.style.height]
+              .map(function(v) { return parseInt(v, 10); }).join(' ');
+        case 'container':
+          var parent = node.parentElement;
+          return parent.dataset.name || f;
+        case 'border':
+          var s = getComputedStyle(node);
+          if (node.tagName === 'BUTTON') return 'other';
+          if (s.borderTopStyle === 'none' || s.borderTopWidth === '0px') return 'none';
+          return s.borderTopStyle === 'solid' && s.borderTopWidth === '1px' &&
+              s.borderTopColor === 'rgb(0, 0, 0)' ? 'line' : 'other';
+        case 'font':
+          var st = getComputedStyle(node);
+          return [st.fontFamily.split(',')[0].replace(/"/g, ''), parseFloat(st.fontSize),
+                  st.fontWeight >= 600 ? 1 : 0, st.fontStyle === 'italic' ? 1 : 0].join('\n');
+        case 'dialogFont':
+          var a = getComputedStyle(node);
+          var b = getComputedStyle(form.querySelector('.wl-client'));
+          return a.font === b.font ? '1' : '';
+        case 'textRoom':
+          var text = node.querySelector('.wl-text');
+          var r = text.getBoundingClientRect();
+          var cs = getComputedStyle(node);
+          var lineCount = WD.lines(node).split('\n').length;
+          var height = lineCount * parseFloat(getComputedStyle(text).lineHeight);
+          return [Math.ceil(r.width - 0.01), Math.ceil(height),
+                  node.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight),
+                  node.clientHeight - parseFloat(cs.paddingTop) - parseFloat(cs.paddingBottom)].join(' ');
+        case 'lines': return WD.lines(node);
+        case 'centred': return getComputedStyle(node).textAlign === 'center' ? '1' : '';
+        case 'background': return getComputedStyle(c ? node : form.querySelector('.wl-client')).backgroundColor;
+        case 'takesFocus': return node.tabIndex >= 0 ? '1' : '';
+        case 'default': return node.classList.contains('wl-default') ? '1' : '';
+        case 'drawnOver':
+          var lower = WD.control(f, x);
+          return node.parentElement === lower.parentElement &&
+              (lower.compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING) ? '1' : '';
+        case 'textBoxCount': return String(form.querySelectorAll('.wl-client input').length);
+        case 'focused':
+          var active = document.activeElement;
+          return active && active.dataset && active.dataset.name && form.contains(active)
+              ? active.dataset.name : '';
+        case 'messageBox':
+          var box = WD.box();
+          if (!box) return '';
+          var buttons = box.querySelectorAll('.wl-message-buttons button');
+          return [box.querySelector('.wl-caption').textContent,
+                  box.querySelector('.wl-message-text').textContent,
+                  box.querySelector('.wl-information') ? 'information' : '',
+                  Array.prototype.map.call(buttons, function(b) { return b.dataset.answer || 'other'; }).join(','),
+                  (box.querySelector('.wl-default') || {dataset: {}}).dataset.answer || ''].join('\u001f');
+      }
+      return '';
+    },
+    act: function(what, f, c, text, n) {
+      var node = c ? WD.control(f, c) : WD.form(f);
+      switch (what) {
+        case 'click': node.click(); break;
+        case 'clickAsPlayer':
+          var r = node.getBoundingClientRect();
+          var hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+          if (!hit) break;
+          var target = hit.closest('button, input, [data-name]') || hit;
+          // A real click focuses what takes the focus, then presses it.
+          if (target.tabIndex >= 0 && !target.closest('[inert]')) target.focus();
+          if (!target.closest('[inert]')) target.click();
+          break;
+        case 'type':
+          for (var ch of text) WD.edit(node, 'insertText', ch, null);
+          break;
+        case 'paste':
+          var data = new DataTransfer();
+          data.setData('text/plain', text);
+          WD.edit(node, 'insertFromPaste', null, data);
+          break;
+        case 'key':
+          var at = c ? node : document.activeElement;
+          if (text === 'Backspace') WD.edit(at, 'deleteContentBackward', null, null);
+          else if (text === 'CtrlBackspace') WD.edit(at, 'deleteWordBackward', null, null);
+          else if (text === 'Delete') WD.edit(at, 'deleteContentForward', null, null);
+          else WD.key(at, text, text === ' ' ? 'Space' : text, false, false);
+          break;
+        case 'accessKey':
+          var form = WD.form(f);
+          var from = form.contains(document.activeElement) ? document.activeElement : form;
+          WD.key(from, text, 'Key' + text.toUpperCase(), true, false);
+          break;
+        case 'focus': node.focus(); break;
+        case 'select': node.setSelectionRange(n[0], n[1]); break;
+        case 'setBoxText':
+          node.value = text;
+          node.dispatchEvent(new Event('input', {bubbles: true}));
+          break;
+        case 'close': WD.form(f).querySelector('.wl-close').click(); break;
+        case 'move':
+          node.style.left = n[0] + 'px';
+          node.style.top = n[1] + 'px';
+          break;
+        case 'answer':
+          var box = WD.box();
+          var focus = box.contains(document.activeElement) ? document.activeElement : box;
+          if (text === 'ok') box.querySelector('[data-answer=ok]').click();
+          else if (text === 'cancel') box.querySelector('[data-answer=cancel]').click();
+          else if (text === 'close') box.querySelector('.wl-close').click();
+          else WD.key(focus, text, text, false, false);
+          break;
+      }
+    }
+  },
+
+  wd_ask__deps: ['$WD', 'malloc'],
+  wd_ask: function(what, form, control, extra) {
+    return WD.give(WD.ask(UTF8ToString(what), UTF8ToString(form), UTF8ToString(control),
+                          UTF8ToString(extra)));
+  },
+
+  wd_act__deps: ['$WD'],
+  wd_act: function(what, form, control, text, a, b) {
+    WD.act(UTF8ToString(what), UTF8ToString(form), UTF8ToString(control), UTF8ToString(text), [a, b]);
+  },
+
+  // The test program's end, for the harness that waits on the page.
+  wd_finished: function(status) {
+    window.wlTestStatus = status;
+  }
+});

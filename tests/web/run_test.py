@@ -1,0 +1,39 @@
+"""Runs one test program of the browser build in a headless Chromium and passes on its output and
+its status. Usage: run_test.py FOLDER TEST [NAME=VALUE...] [ARGUMENT...]: a NAME=VALUE sets the
+program's environment, anything else is an argument."""
+
+import sys
+import time
+import urllib.parse
+
+from browser import chromium, served
+
+TIME_LIMIT = 280  # seconds; CTest stops a test at 300
+
+
+def main():
+    folder, test, arguments = sys.argv[1], sys.argv[2], sys.argv[3:]
+    query = urllib.parse.urlencode(
+        [("test", test)]
+        + [("env" if "=" in a and not a.startswith("-") else "arg", a) for a in arguments])
+    with served(folder) as root, chromium() as browser:
+        browser.set_script_timeout(30)
+        browser.get(f"{root}test.html?{query}")
+        printed = 0
+        deadline = time.monotonic() + TIME_LIMIT
+        while True:
+            log, status = browser.execute_script(
+                "return [window.wlTestLog.slice(arguments[0]), window.wlTestStatus];", printed)
+            for line in log:
+                print(line, flush=True)
+            printed += len(log)
+            if status is not None:
+                return int(status)
+            if time.monotonic() > deadline:
+                print(f"{test} did not finish within {TIME_LIMIT} s", flush=True)
+                return 1
+            time.sleep(0.1)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,80 @@
+// The C++ side's handle on the page: elements made and changed by number, and the queue of what
+// the player did. The functions are those of dom.js.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace toolkit::web {
+
+// An element of the page by its number; 0 is the screen, which holds every window.
+using ElementId = int;
+inline constexpr ElementId kScreen = 0;
+
+// What the page queues, as dom.js numbers it.
+enum class EventKind {
+  Click = 1,
+  Edit = 2,
+  Close = 3,
+  AccessKey = 4,
+  Tab = 5,
+  Escape = 6,
+  Task = 7
+};
+
+struct Event {
+  EventKind kind;
+  ElementId target;
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  std::string text;
+};
+
+// How an edit of a box came: the numbers of dom.js.
+enum class EditKind {
+  Insert = 0,
+  Backspace = 1,
+  WordBackspace = 2,
+  Delete = 3,
+  WordDelete = 4,
+  DeleteSelection = 5,
+  WholeText = 6,  // the box's new text, set by something that announced no edit
+};
+
+namespace dom {
+
+void Init();
+void WaitForFonts();
+// Waits until an event is queued or `milliseconds` pass, letting the browser run meanwhile.
+void Wait(int milliseconds);
+bool TakeEvent(Event& event);
+void Post(int task);
+
+ElementId Create(ElementId parent, const char* tag, const char* cssClass);
+void Remove(ElementId element);
+// Queues an event of `kind` for every click on the element, whatever channel it came by.
+void ListenClicks(ElementId element, EventKind kind);
+void Style(ElementId element, const char* property, const std::string& value);
+void Attribute(ElementId element, const char* name, const std::string& value);
+void RemoveAttribute(ElementId element, const char* name);
+void Text(ElementId element, const std::string& text);
+// Lines separated by '\n'; the UTF-16 unit at `mark` is underlined, unless it is negative.
+void Caption(ElementId element, const std::string& text, int mark);
+void Focus(ElementId element);
+ElementId FocusedIn(ElementId element);
+// Focuses the window's control that last had the focus; false if there is none to take it.
+bool RestoreFocus(ElementId window);
+// Sets a box's text, and its selection when `start` is not negative.
+void SetBoxText(ElementId box, const std::u16string& text, int start, int end);
+double TextWidth(const std::string& cssFont, std::string_view text);
+double FontAscent(const std::string& cssFont);
+double FontDescent(const std::string& cssFont);
+void Pixels(ElementId canvas, int width, int height, const unsigned char* rgba);
+void Ended();
+
+// CSS values.
+std::string Px(int pixels);
+
+}  // namespace dom
+}  // namespace toolkit::web

@@ -1,0 +1,298 @@
+// The page side of the browser backend: it makes and changes elements as the C++ side asks, and
+// queues what the player does for the C++ side's event loop to take. Nothing here decides what an
+// event means; DOM handlers only queue, so that the program keeps one stack.
+mergeInto(LibraryManager.library, {
+  $WL: {
+    nodes: [null],
+    free: [],
+    queue: [],
+    wake: null,
+    canvas: null,
+    advances: {},
+    // Event kinds, as web_events.h numbers them.
+    CLICK: 1, EDIT: 2, CLOSE: 3, ACCESS_KEY: 4, TAB: 5, ESCAPE: 6, TASK: 7,
+    push: function(kind, target, a, b, c, text) {
+      WL.queue.push([kind, target, a || 0, b || 0, c || 0, text || '']);
+      if (WL.wake) WL.wake();
+    },
+    idOf: function(node) {
+      while (node && !node.wlId) node = node.parentNode;
+      return node ? node.wlId : 0;
+    },
+    windowOf: function(node) {
+      while (node && !(node.classList && node.classList.contains('wl-window'))) node = node.parentNode;
+      return node;
+    },
+    // What an edit of a box inserts or deletes, in the numbers of the toolkit's EditKind.
+    edits: {
+      insertText: 0, insertReplacementText: 0, insertFromPaste: 0, insertFromDrop: 0,
+      insertFromYank: 0, insertCompositionText: 0, insertLineBreak: -1, insertParagraph: -1,
+      deleteContentBackward: 1, deleteWordBackward: 2, deleteSoftLineBackward: 2,
+      deleteHardLineBackward: 2, deleteContentForward: 3, deleteWordForward: 4,
+      deleteSoftLineForward: 4, deleteHardLineForward: 4, deleteByCut: 5, deleteByDrag: 5,
+      deleteContent: 5
+    },
+    onBeforeInput: function(e) {
+      var box = e.currentTarget;
+      // Composition goes on in the box until it is committed; the commit comes as an input event.
+      if (e.inputType === 'insertCompositionText') return;
+      e.preventDefault();
+      var kind = WL.edits[e.inputType];
+      if (kind === undefined || kind < 0) return;
+      var text = e.data;
+      if (text == null && e.dataTransfer) text = e.dataTransfer.getData('text/plain');
+      WL.push(WL.EDIT, box.wlId, kind, box.selectionStart, box.selectionEnd, text);
+    },
+    onInput: function(e) {
+      // What no beforeinput announced (a composition's commit, a screen reader's new value): the
+      // box's whole text, for the C++ side to hold to the box's rule.
+      if (e.isComposing) return;
+      var box = e.currentTarget;
+      WL.push(WL.EDIT, box.wlId, 6, 0, 0, box.value);
+    },
+    onKeyDown: function(e) {
+      var win = WL.windowOf(e.target);
+      if (e.key === 'Tab' && win) {
+        e.preventDefault();
+        WL.push(WL.TAB, win.wlId, e.shiftKey ? 1 : 0, WL.idOf(document.activeElement));
+      } else if (e.altKey && !e.ctrlKey && !e.metaKey && /^Key[A-Z]$/.test(e.code)) {
+        e.preventDefault();
+        var target = win || document.querySelector('.wl-window:not([inert]):not([hidden])');
+        if (target) WL.push(WL.ACCESS_KEY, target.wlId, e.code.charCodeAt(3) + 32);
+      } else if (e.key === 'Escape' && win) {
+        WL.push(WL.ESCAPE, win.wlId);
+      }
+    }
+  },
+
+  wl_init__deps: ['$WL'],
+  wl_init: function() {
+    WL.nodes[0] = document.getElementById('screen');
+    WL.canvas = document.createElement('canvas').getContext('2d');
+    document.addEventListener('keydown', WL.onKeyDown);
+    // Each window keeps the control that last had the focus, for when it is shown again.
+    document.addEventListener('focusin', function(e) {
+      var win = WL.windowOf(e.target);
+      if (win) win.wlLastFocus = e.target;
+    });
+  },
+
+  // Gives the focus back to the window's control that last had it; 0 if there is none to take it.
+  wl_restore_focus__deps: ['$WL'],
+  wl_restore_focus: function(id) {
+    var last = WL.nodes[id].wlLastFocus;
+    if (!last || !last.isConnected || last.closest('[hidden]')) return 0;
+    last.focus();
+    return document.activeElement === last ? 1 : 0;
+  },
+
+  // Resumes once the page's fonts are loaded: text is measured in them.
+  wl_fonts_ready__deps: ['$WL'],
+  wl_fonts_ready: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var faces = ['400 16px "Times New Roman"', '700 16px "Times New Roman"',
+                   'italic 700 16px "Times New Roman"', '400 11px "Liberation Sans"'];
+      Promise.all(faces.map(function(f) { return document.fonts.load(f); }))
+          .then(function() { wakeUp(); }, function() { wakeUp(); });
+    });
+  },
+
+  // Waits until an event is queued or `ms` pass, letting the browser paint and take input.
+  wl_wait__deps: ['$WL'],
+  wl_wait: function(ms) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var done = false;
+      var timer = 0;
+      var finish = function() {
+        if (done) return;
+        done = true;
+        WL.wake = null;
+        clearTimeout(timer);
+        wakeUp();
+      };
+      timer = setTimeout(finish, WL.queue.length ? 0 : ms);
+      WL.wake = function() { setTimeout(finish, 0); };
+    });
+  },
+
+  // Takes the next event: its kind, target and three numbers into `fields`, its text as a new
+  // string the caller frees. Returns 0 when none waits.
+  wl_take_event__deps: ['$WL', 'malloc'],
+  wl_take_event: function(fields) {
+    var e = WL.queue.shift();
+    if (!e) return 0;
+    for (var i = 0; i < 5; ++i) HEAP32[(fields >> 2) + i] = e[i];
+    var size = lengthBytesUTF8(e[5]) + 1;
+    var text = _malloc(size);
+    stringToUTF8(e[5], text, size);
+    return text;
+  },
+
+  // Queues the program's own task number `n`, behind the events queued before it.
+  wl_post__deps: ['$WL'],
+  wl_post: function(n) {
+    WL.push(WL.TASK, 0, n);
+  },
+
+  wl_create__deps: ['$WL'],
+  wl_create: function(parent, tag, cls) {
+    var node = document.createElement(UTF8ToString(tag));
+    node.className = UTF8ToString(cls);
+    var id = WL.free.length ? WL.free.pop() : WL.nodes.length;
+    node.wlId = id;
+    WL.nodes[id] = node;
+    WL.nodes[parent].appendChild(node);
+    if (node.tagName === 'INPUT') {
+      node.addEventListener('beforeinput', WL.onBeforeInput);
+      node.addEventListener('input', WL.onInput);
+      node.addEventListener('compositionend', WL.onInput);
+    }
+    return id;
+  },
+
+  // Removes the element, and forgets it and every element inside it.
+  wl_remove__deps: ['$WL'],
+  wl_remove: function(id) {
+    var node = WL.nodes[id];
+    node.remove();
+    var forget = function(n) {
+      if (n.wlId) {
+        WL.nodes[n.wlId] = null;
+        WL.free.push(n.wlId);
+      }
+      for (var c = n.firstChild; c; c = c.nextSibling) forget(c);
+    };
+    forget(node);
+    WL.queue = WL.queue.filter(function(e) { return e[1] === 0 || WL.nodes[e[1]] != null; });
+  },
+
+  // Queues a click whenever the element is clicked, by mouse, keys or a screen reader's action.
+  wl_listen_clicks__deps: ['$WL'],
+  wl_listen_clicks: function(id, kind) {
+    WL.nodes[id].addEventListener('click', function(e) {
+      e.preventDefault();
+      WL.push(kind, id);
+    });
+  },
+
+  wl_style__deps: ['$WL'],
+  wl_style: function(id, property, value) {
+    WL.nodes[id].style.setProperty(UTF8ToString(property), UTF8ToString(value));
+  },
+
+  // Sets the attribute, or removes it when `value` is null.
+  wl_attr__deps: ['$WL'],
+  wl_attr: function(id, name, value) {
+    if (value) WL.nodes[id].setAttribute(UTF8ToString(name), UTF8ToString(value));
+    else WL.nodes[id].removeAttribute(UTF8ToString(name));
+  },
+
+  wl_text__deps: ['$WL'],
+  wl_text: function(id, text) {
+    WL.nodes[id].textContent = UTF8ToString(text);
+  },
+
+  // A caption in lines, each break a '\n' after the blanks it takes: those are kept, unseen, so
+  // that the caption reads whole. The character at UTF-16 index `mark` is underlined as the access
+  // key's, unless `mark` is negative.
+  wl_caption__deps: ['$WL'],
+  wl_caption: function(id, text, mark) {
+    var node = WL.nodes[id];
+    var s = UTF8ToString(text);
+    node.textContent = '';
+    var parts = [];
+    var at = 0;
+    s.replace(/ +\n/g, function(blanks, where) {
+      parts.push([s.slice(at, where), false], [blanks.slice(0, -1), true], ['\n', false]);
+      at = where + blanks.length;
+    });
+    parts.push([s.slice(at), false]);
+    var offset = 0;
+    parts.forEach(function(part) {
+      var piece = part[0];
+      var start = offset;
+      offset += piece.length;
+      if (part[1]) {
+        var unseen = document.createElement('span');
+        unseen.className = 'wl-blank';
+        unseen.textContent = piece;
+        node.append(unseen);
+      } else if (mark >= start && mark < offset) {
+        var u = document.createElement('u');
+        u.textContent = piece.substr(mark - start, 1);
+        node.append(piece.slice(0, mark - start), u, piece.slice(mark - start + 1));
+      } else if (piece) {
+        node.append(piece);
+      }
+    });
+  },
+
+  wl_focus__deps: ['$WL'],
+  wl_focus: function(id) {
+    WL.nodes[id].focus();
+  },
+
+  // The element inside `id` that has the focus, or 0.
+  wl_focused_in__deps: ['$WL'],
+  wl_focused_in: function(id) {
+    var active = document.activeElement;
+    return active && active !== WL.nodes[id] && WL.nodes[id].contains(active) ? active.wlId : 0;
+  },
+
+  wl_box_set__deps: ['$WL'],
+  wl_box_set: function(id, text, start, end) {
+    var box = WL.nodes[id];
+    var value = UTF8ToString(text);
+    if (box.value !== value) box.value = value;
+    if (start >= 0) box.setSelectionRange(start, end);
+  },
+
+  // The width of a run of text in a CSS font: each character's advance in whole pixels, as the
+  // forms' original toolkit measured with hinted fonts, so that captions break where it broke them.
+  wl_measure__deps: ['$WL'],
+  wl_measure: function(font, text) {
+    var css = UTF8ToString(font);
+    var advances = WL.advances[css] || (WL.advances[css] = {});
+    WL.canvas.font = css;
+    var width = 0;
+    for (var ch of UTF8ToString(text)) {
+      if (advances[ch] === undefined) advances[ch] = Math.round(WL.canvas.measureText(ch).width);
+      width += advances[ch];
+    }
+    return width;
+  },
+  wl_font_extent__deps: ['$WL'],
+  wl_font_extent: function(font, descent) {
+    WL.canvas.font = UTF8ToString(font);
+    var m = WL.canvas.measureText('Hg');
+    return descent ? m.fontBoundingBoxDescent : m.fontBoundingBoxAscent;
+  },
+
+  // Draws `width` by `height` RGBA pixels on the canvas element, stretched without smoothing.
+  wl_pixels__deps: ['$WL'],
+  wl_pixels: function(id, width, height, rgba) {
+    var canvas = WL.nodes[id];
+    canvas.width = width;
+    canvas.height = height;
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)),
+                              width, height);
+    canvas.getContext('2d').putImageData(image, 0, 0);
+  },
+
+  // The program has ended: the page says so and offers to start it again.
+  wl_ended__deps: ['$WL'],
+  wl_ended: function() {
+    var screen = WL.nodes[0];
+    screen.textContent = '';
+    var note = document.createElement('div');
+    note.className = 'wl-ended';
+    var text = document.createElement('p');
+    text.textContent = 'The game has ended.';
+    var again = document.createElement('button');
+    again.textContent = 'Play again';
+    again.addEventListener('click', function() { location.reload(); });
+    note.append(text, again);
+    screen.append(note);
+    again.focus();
+  }
+});

@@ -1,0 +1,66 @@
+// The toolkit in a browser: the page stands for the screen, each window is an element on it. What
+// the player does is queued by the page; this backend's loops take it from the queue and wait for
+// more between turns, so that a handler that shows a modal window waits as on the desktop.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "dom.h"
+#include "toolkit/backend.h"
+
+namespace toolkit::web {
+
+// How long a loop waits for the page before it looks again; an event ends the wait at once.
+inline constexpr int kIdleWait = 1000;
+
+class WebBackend final : public Backend {
+ public:
+  // Waits until the page's fonts are loaded: captions are measured in them.
+  WebBackend();
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
+                                     std::function<void()> closeControl) override;
+  MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
+                      const Window* owner) override;
+  int Run() override;
+  void Quit() override;
+
+  // Handles the events queued; when none is, first waits for one up to `milliseconds`.
+  void HandleEvents(int milliseconds);
+  // Runs `task` from the event loop, after the events queued before it.
+  void Post(std::function<void()> task);
+
+  // Where the page's events for an element go; the window that made the element keeps it.
+  void Listen(ElementId element, std::function<void(const Event&)> handler);
+  void Forget(ElementId element);
+
+  // A window or message box brought to the front; a modal one blocks every other, on every
+  // channel, the accessibility tree included, until it ends.
+  void BringToFront(ElementId top);
+  void ModalBegins(ElementId top);
+  void ModalEnds(ElementId top);
+  void Removed(ElementId top);
+  // Whether Quit was called since Run began: every loop then ends.
+  bool Quitting() const { return quit_; }
+
+ private:
+  void Dispatch(const Event& event);
+  void UpdateBlocking();
+
+  std::map<ElementId, std::function<void(const Event&)>> handlers_;
+  std::map<int, std::function<void()>> tasks_;
+  int nextTask_ = 1;
+  std::vector<ElementId> tops_;
+  std::vector<ElementId> modal_;  // innermost last
+  int frontmost_ = 0;
+  bool running_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace toolkit::web

@@ -1,0 +1,241 @@
+#include "web_controls.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "toolkit/captions.h"
+#include "toolkit/picture_pixels.h"
+#include "toolkit/text_lines.h"
+#include "utf16.h"
+
+namespace toolkit::web {
+namespace {
+
+// The forms' dialog font: an 8-point sans serif. The page serves it and Times New Roman's
+// stand-in (wordlooms.css).
+constexpr Font kDialogFont{"Liberation Sans", 8, false, false};
+
+PageFont MakePageFont(const Font& font) {
+  char size[32];
+  std::snprintf(size, sizeof size, "%.3fpx ", font.points * 96 / 72);
+  PageFont made;
+  made.css = std::string(font.italic ? "italic " : "") + (font.bold ? "700 " : "400 ") + size +
+             "\"" + std::string(font.family) + "\"";
+  made.lineHeight =
+      int(std::lround(dom::FontAscent(made.css)) + std::lround(dom::FontDescent(made.css)));
+  return made;
+}
+
+void Place(ElementId element, const ControlSpec& spec) {
+  dom::Style(element, "left", dom::Px(ToPixels(spec.left)));
+  dom::Style(element, "top", dom::Px(ToPixels(spec.top)));
+  dom::Style(element, "width", dom::Px(ToPixels(spec.width)));
+  dom::Style(element, "height", dom::Px(ToPixels(spec.height)));
+}
+
+// The shown caption with a '\n' after the blanks of each break between `lines`, as dom.js takes
+// it; `mark`, a byte of the caption, moves with the breaks before it.
+std::string Broken(const std::string& shown, const std::vector<std::string>& lines,
+                   std::size_t& mark) {
+  std::string broken;
+  std::size_t from = 0;
+  const std::size_t marked = mark;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t at = shown.find(lines[i], from);
+    if (at == std::string::npos) break;  // WrapLines only drops blanks: never so
+    if (i > 0) {
+      broken += shown.substr(from, at - from) + '\n';
+      if (marked != std::string::npos && marked >= at) ++mark;
+    }
+    broken += lines[i];
+    from = at + lines[i].size();
+  }
+  return broken + shown.substr(from);
+}
+
+// The byte of the shown caption that the access key's marker underlines.
+std::size_t MarkedByte(std::string_view caption) {
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i, ++shown) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return shown;
+    ++i;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
+const PageFont& PageFontOf(const std::optional<Font>& font) {
+  static std::map<std::tuple<std::string_view, double, bool, bool>, PageFont> fonts;
+  const Font& f = font ? *font : kDialogFont;
+  const auto key = std::make_tuple(f.family, f.points, f.bold, f.italic);
+  auto found = fonts.find(key);
+  if (found == fonts.end()) found = fonts.emplace(key, MakePageFont(f)).first;
+  return found->second;
+}
+
+std::string CssColor(Color color) {
+  char css[8];
+  std::snprintf(css, sizeof css, "#%02x%02x%02x", color.red, color.green, color.blue);
+  return css;
+}
+
+WebControl::WebControl(ElementId element, const ControlSpec& spec, const PageFont& font)
+    : font_(font), element_(element), spec_(spec) {
+  dom::Attribute(element, "data-name", spec.name);
+  Place(element, spec);
+  if (spec.font) dom::Style(element, "font", font.css);
+  if (spec.back) dom::Style(element, "background-color", CssColor(*spec.back));
+}
+
+void WebControl::Show(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  if (visible)
+    dom::RemoveAttribute(element_, "hidden");
+  else
+    dom::Attribute(element_, "hidden", "");
+}
+
+WebLabel::WebLabel(ElementId element, const ControlSpec& spec, const PageFont& font)
+    : WebControl(element, spec, font), text_(dom::Create(element, "span", "wl-text")) {
+  dom::Style(text_, "line-height", dom::Px(font.lineHeight));
+  if (spec.align == Align::Center) dom::Style(element, "text-align", "center");
+  if (!spec.accessibleName.empty()) dom::Attribute(element, "aria-label", spec.accessibleName);
+  SetCaption(spec.caption);
+}
+
+void WebLabel::SetCaption(std::string_view caption) {
+  if (caption == caption_ && !caption_.empty()) return;
+  caption_ = caption;
+  Lay();
+}
+
+void WebLabel::Lay() {
+  const std::string shown = Spec().accessKeys ? ShownCaption(caption_) : caption_;
+  const int frame = border_ == toolkit::BorderStyle::None ? 0 : 2;
+  const std::vector<std::string> lines =
+      Spec().wordWrap ? WrapLines(shown, ToPixels(Spec().width) - frame,
+                                  [this](std::string_view run) { return font_.WidthOf(run); })
+                      : std::vector<std::string>{shown};
+  std::size_t none = std::string::npos;
+  dom::Caption(text_, Broken(shown, lines, none), -1);
+}
+
+void WebLabel::SetBorderStyle(toolkit::BorderStyle style) {
+  if (style == border_) return;
+  border_ = style;
+  dom::Style(Element(), "border", style == toolkit::BorderStyle::None ? "none" : "1px solid #000");
+  Lay();  // the line takes room from the text
+}
+
+void WebLabel::SetAccessibleDescription(std::string_view description) {
+  if (description == description_) return;
+  description_ = description;
+  dom::Attribute(Element(), "aria-description", description_);
+}
+
+WebButton::WebButton(ElementId element, const ControlSpec& spec, const PageFont& font)
+    : WebControl(element, spec, font), accessKey_(AccessKeyOf(spec.caption)) {
+  const ElementId text = dom::Create(element, "span", "wl-text");
+  dom::Style(text, "line-height", dom::Px(font.lineHeight));
+  const std::string shown = ShownCaption(spec.caption);
+  const std::vector<std::string> lines =
+      WrapLines(shown, ToPixels(spec.width) - 2 * kButtonEdge,
+                [this](std::string_view run) { return font_.WidthOf(run); });
+  std::size_t marked = MarkedByte(spec.caption);
+  const std::string broken = Broken(shown, lines, marked);
+  dom::Caption(text, broken,
+               marked == std::string::npos ? -1 : int(ToUtf16(broken.substr(0, marked)).size()));
+  if (accessKey_) {
+    const char upper = accessKey_ >= 'a' && accessKey_ <= 'z' ? char(accessKey_ - 32) : accessKey_;
+    dom::Attribute(element, "aria-keyshortcuts", std::string("Alt+") + upper);
+  }
+}
+
+WebPicture::WebPicture(ElementId element, const ControlSpec& spec, const PageFont& font)
+    : WebControl(element, spec, font) {
+  dom::Attribute(element, "role", "img");
+  if (!spec.accessibleName.empty()) dom::Attribute(element, "aria-label", spec.accessibleName);
+  if (!spec.picture) return;
+  const Pixels pixels = PixelsOf(*spec.picture);
+  std::vector<unsigned char> rgba;
+  rgba.reserve(pixels.colors.size() * 4);
+  for (const Color& color : pixels.colors)
+    rgba.insert(rgba.end(), {color.red, color.green, color.blue, 255});
+  dom::Pixels(element, pixels.width, pixels.height, rgba.data());
+}
+
+void WebPicture::Clickable() {
+  dom::Attribute(Element(), "role", "button");
+}
+
+WebTextBox::WebTextBox(ElementId element, const ControlSpec& spec, const PageFont& font)
+    : WebControl(element, spec, font), text_(BoxTextFrom(ToUtf16(spec.caption))) {
+  dom::Attribute(element, "type", "text");
+  dom::Attribute(element, "autocomplete", "off");
+  dom::Attribute(element, "spellcheck", "false");
+  if (!spec.accessibleName.empty()) SetAccessibleName(spec.accessibleName);
+  dom::SetBoxText(element, text_, -1, -1);
+}
+
+void WebTextBox::SetText(std::string_view text) {
+  const std::u16string shown = BoxTextFrom(ToUtf16(text));
+  Apply({shown, shown.size(), shown.size()});
+}
+
+std::string WebTextBox::Text() const {
+  return ToUtf8(text_);
+}
+
+void WebTextBox::SetAccessibleName(std::string_view name) {
+  if (name == name_) return;
+  name_ = name;
+  dom::Attribute(Element(), "aria-label", name_);
+}
+
+void WebTextBox::Edit(const Event& event) {
+  const auto edit = EditKind(event.a);
+  if (edit == EditKind::WholeText) {
+    SetText(event.text);
+    return;
+  }
+  const std::size_t start = std::min<std::size_t>(event.b, text_.size());
+  const std::size_t end = std::clamp<std::size_t>(event.c, start, text_.size());
+  const BoxState held{text_, start, end};
+  switch (edit) {
+    case EditKind::Insert:
+      Apply(InsertIntoBox(held, ToUtf16(event.text)));
+      break;
+    case EditKind::DeleteSelection:
+      if (start != end) Apply(PressInBox(held, EditKey::Backspace));
+      break;
+    case EditKind::Backspace:
+      Apply(PressInBox(held, EditKey::Backspace));
+      break;
+    case EditKind::WordBackspace:
+      Apply(PressInBox(held, EditKey::WordBackspace));
+      break;
+    case EditKind::Delete:
+      Apply(PressInBox(held, EditKey::Delete));
+      break;
+    case EditKind::WordDelete:
+      Apply(PressInBox(held, EditKey::WordDelete));
+      break;
+    case EditKind::WholeText:
+      break;
+  }
+}
+
+void WebTextBox::Apply(const BoxState& state) {
+  const bool changed = state.text != text_;
+  text_ = state.text;
+  dom::SetBoxText(Element(), text_, int(state.selectionStart), int(state.selectionEnd));
+  if (changed)
+    if (const auto handler = changed_) handler();
+}
+
+}  // namespace toolkit::web

@@ -1,0 +1,107 @@
+// The controls of a window on the page: each an element placed in its panel or window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dom.h"
+#include "toolkit/controls.h"
+#include "toolkit/form_spec.h"
+#include "toolkit/one_character_box.h"
+
+namespace toolkit::web {
+
+inline int ToPixels(int twips) {
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+// A font as the page names it, with what the forms' layout needs of it.
+struct PageFont {
+  std::string css;     // the CSS `font` shorthand
+  int lineHeight = 0;  // ascent and descent, each rounded: no leading between lines
+  double WidthOf(std::string_view text) const { return dom::TextWidth(css, text); }
+};
+const PageFont& PageFontOf(const std::optional<Font>& font);  // none: the dialog font
+std::string CssColor(Color color);
+
+// What every control of a window has: its element, and whether it is set visible.
+class WebControl {
+ public:
+  WebControl(ElementId element, const ControlSpec& spec, const PageFont& font);
+  virtual ~WebControl() = default;
+  ElementId Element() const { return element_; }
+  const ControlSpec& Spec() const { return spec_; }
+  bool IsVisible() const { return visible_; }
+  void Show(bool visible);
+
+ protected:
+  const PageFont& font_;
+
+ private:
+  ElementId element_;
+  const ControlSpec& spec_;
+  bool visible_ = true;
+};
+
+class WebLabel final : public WebControl, public toolkit::Label {
+ public:
+  WebLabel(ElementId element, const ControlSpec& spec, const PageFont& font);
+  void SetCaption(std::string_view caption) override;
+  std::string Caption() const override { return caption_; }
+  void SetVisible(bool visible) override { Show(visible); }
+  bool Visible() const override { return IsVisible(); }
+  void SetBorderStyle(toolkit::BorderStyle style) override;
+  toolkit::BorderStyle BorderStyle() const override { return border_; }
+  void SetAccessibleDescription(std::string_view description) override;
+
+ private:
+  void Lay();
+
+  ElementId text_;
+  std::string caption_;
+  toolkit::BorderStyle border_ = toolkit::BorderStyle::None;
+  std::string description_;
+};
+
+// A button's caption, wrapped inside its raised edge, its access key underlined.
+class WebButton final : public WebControl {
+ public:
+  WebButton(ElementId element, const ControlSpec& spec, const PageFont& font);
+  char AccessKey() const { return accessKey_; }
+
+ private:
+  char accessKey_;
+};
+
+// The picture: its pixels stretched to the control without smoothing.
+class WebPicture final : public WebControl {
+ public:
+  WebPicture(ElementId element, const ControlSpec& spec, const PageFont& font);
+  // A picture that does something when clicked is a button to screen readers.
+  void Clickable();
+};
+
+// A box that holds one character: every edit the page announces goes through the toolkit's rule.
+class WebTextBox final : public WebControl, public toolkit::TextBox {
+ public:
+  WebTextBox(ElementId element, const ControlSpec& spec, const PageFont& font);
+  void SetText(std::string_view text) override;
+  std::string Text() const override;
+  void SetVisible(bool visible) override { Show(visible); }
+  bool Visible() const override { return IsVisible(); }
+  void SetAccessibleName(std::string_view name) override;
+  void OnChange(std::function<void()> handler) override { changed_ = std::move(handler); }
+
+  // An edit the page announced: what it does, and the selection it began from.
+  void Edit(const Event& event);
+
+ private:
+  void Apply(const BoxState& state);
+
+  std::u16string text_;
+  std::string name_;
+  std::function<void()> changed_;
+};
+
+}  // namespace toolkit::web

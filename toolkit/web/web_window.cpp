@@ -1,0 +1,245 @@
+#include "web_window.h"
+
+#include <algorithm>
+
+#include "toolkit/named.h"
+#include "toolkit/tab_order.h"
+#include "web_backend.h"
+
+namespace toolkit::web {
+namespace {
+
+const char* TagOf(Kind kind) {
+  switch (kind) {
+    case Kind::TextBox:
+      return "input";
+    case Kind::Button:
+      return "button";
+    case Kind::Image:
+      return "canvas";
+    case Kind::Panel:
+    case Kind::Label:
+      break;
+  }
+  return "div";
+}
+
+const char* ClassOf(Kind kind) {
+  switch (kind) {
+    case Kind::Panel:
+      return "wl-panel";
+    case Kind::Label:
+      return "wl-label";
+    case Kind::TextBox:
+      return "wl-box";
+    case Kind::Button:
+      return "wl-button";
+    case Kind::Image:
+      return "wl-picture";
+  }
+  return "";
+}
+
+}  // namespace
+
+WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl)
+    : backend_(backend),
+      closeControl_(std::move(closeControl)),
+      element_(dom::Create(kScreen, "div", "wl-window")),
+      caption_element_(0),
+      close_(0),
+      client_(0) {
+  dom::Attribute(element_, "hidden", "");
+  dom::Attribute(element_, "role", "dialog");
+  dom::Attribute(element_, "data-name", spec.name);
+  const ElementId bar = dom::Create(element_, "div", "wl-title");
+  caption_element_ = dom::Create(bar, "span", "wl-caption");
+  close_ = dom::Create(bar, "button", "wl-close");
+  dom::Attribute(close_, "aria-label", "Close");
+  dom::Attribute(close_, "tabindex", "-1");
+  client_ = dom::Create(element_, "div", "wl-client");
+  dom::Style(client_, "width", dom::Px(ToPixels(spec.width)));
+  dom::Style(client_, "height", dom::Px(ToPixels(spec.height)));
+  dom::Style(client_, "background-color", CssColor(spec.back));
+  SetCaption(spec.caption);
+  Build(spec);
+
+  dom::ListenClicks(close_, EventKind::Close);
+  backend_.Listen(close_, [this](const Event&) {
+    if (const auto handler = closeControl_) handler();  // it may unload this window
+  });
+  backend_.Listen(element_, [this](const Event& event) { WindowEvent(event); });
+}
+
+WebWindow::~WebWindow() {
+  *alive_ = false;
+  for (const auto& control : controls_) backend_.Forget(control->Element());
+  backend_.Forget(close_);
+  backend_.Forget(element_);
+  backend_.Removed(element_);
+  dom::Remove(element_);
+}
+
+void WebWindow::Build(const FormSpec& spec) {
+  std::unordered_map<std::string_view, ElementId> panels;
+  std::vector<WebControl*> made;
+  for (const ControlSpec& control : spec.controls) {
+    const ElementId parent = control.parent.empty() ? client_ : panels.at(control.parent);
+    const ElementId element = dom::Create(parent, TagOf(control.kind), ClassOf(control.kind));
+    const PageFont& font = PageFontOf(control.font);
+    std::unique_ptr<WebControl> made_control;
+    switch (control.kind) {
+      case Kind::Panel:
+        made_control = std::make_unique<WebControl>(element, control, font);
+        panels.emplace(control.name, element);
+        break;
+      case Kind::Label: {
+        auto label = std::make_unique<WebLabel>(element, control, font);
+        labels_.emplace(control.name, label.get());
+        made_control = std::move(label);
+        break;
+      }
+      case Kind::TextBox: {
+        auto box = std::make_unique<WebTextBox>(element, control, font);
+        textBoxes_.emplace(control.name, box.get());
+        backend_.Listen(element, [box = box.get()](const Event& event) {
+          if (event.kind == EventKind::Edit) box->Edit(event);
+        });
+        made_control = std::move(box);
+        break;
+      }
+      case Kind::Button: {
+        auto button = std::make_unique<WebButton>(element, control, font);
+        buttons_.emplace(control.name, button.get());
+        made_control = std::move(button);
+        break;
+      }
+      case Kind::Image: {
+        auto picture = std::make_unique<WebPicture>(element, control, font);
+        pictures_.emplace(control.name, picture.get());
+        made_control = std::move(picture);
+        break;
+      }
+    }
+    if (control.kind == Kind::Label || control.kind == Kind::Button ||
+        control.kind == Kind::Image) {
+      dom::ListenClicks(element, EventKind::Click);
+      backend_.Listen(element, [this, name = control.name](const Event&) { Clicked(name); });
+    }
+    dom::Attribute(element, "tabindex", TakesFocus(control) ? "0" : "-1");
+    if (control.kind == Kind::Label || control.kind == Kind::Panel || control.kind == Kind::Image)
+      dom::RemoveAttribute(element, "tabindex");
+    made.push_back(made_control.get());
+    controls_.push_back(std::move(made_control));
+  }
+  for (std::size_t index : TabOrder(spec)) tabOrder_.push_back(made[index]);
+}
+
+toolkit::Label& WebWindow::LabelNamed(std::string_view name) {
+  return Named(labels_, name);
+}
+
+toolkit::TextBox& WebWindow::TextBoxNamed(std::string_view name) {
+  return Named(textBoxes_, name);
+}
+
+void WebWindow::OnClick(std::string_view control, std::function<void()> handler) {
+  if (!labels_.contains(control) && !buttons_.contains(control))
+    Named(pictures_, control).Clickable();
+  clicks_[std::string(control)] = std::move(handler);
+}
+
+void WebWindow::Clicked(const std::string& control) {
+  const auto found = clicks_.find(control);
+  if (found == clicks_.end()) return;
+  const std::function<void()> handler = found->second;  // it may unload this window
+  handler();
+}
+
+void WebWindow::WindowEvent(const Event& event) {
+  switch (event.kind) {
+    case EventKind::Tab:
+      MoveFocus(event.b, event.a != 0);
+      break;
+    case EventKind::AccessKey:
+      PressAccessKey(char(event.a));
+      break;
+    default:
+      break;  // Escape presses nothing: the forms have no cancel button
+  }
+}
+
+void WebWindow::MoveFocus(ElementId from, bool backwards) {
+  if (tabOrder_.empty()) return;
+  const auto at = std::find_if(tabOrder_.begin(), tabOrder_.end(),
+                               [from](WebControl* c) { return c->Element() == from; });
+  const std::size_t count = tabOrder_.size();
+  std::size_t index =
+      at == tabOrder_.end() ? (backwards ? 0 : count - 1) : std::size_t(at - tabOrder_.begin());
+  for (std::size_t step = 0; step < count; ++step) {
+    index = backwards ? (index + count - 1) % count : (index + 1) % count;
+    if (tabOrder_[index]->IsVisible()) {
+      dom::Focus(tabOrder_[index]->Element());
+      return;
+    }
+  }
+}
+
+void WebWindow::PressAccessKey(char letter) {
+  for (const auto& control : controls_) {
+    const auto* button = dynamic_cast<const WebButton*>(control.get());
+    if (!button || button->AccessKey() != letter || !button->IsVisible()) continue;
+    dom::Focus(button->Element());
+    Clicked(button->Spec().name);
+    return;
+  }
+}
+
+void WebWindow::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  dom::Text(caption_element_, caption_);
+  dom::Attribute(element_, "aria-label", caption_);
+}
+
+void WebWindow::SetTop(int twips) {
+  dom::Style(element_, "top", dom::Px(ToPixels(twips)));
+}
+
+void WebWindow::SetLeft(int twips) {
+  dom::Style(element_, "left", dom::Px(ToPixels(twips)));
+}
+
+void WebWindow::Show() {
+  if (!shown_) {
+    shown_ = true;
+    dom::RemoveAttribute(element_, "hidden");
+  }
+  backend_.BringToFront(element_);
+  if (!dom::RestoreFocus(element_)) FocusFirstControl();
+}
+
+void WebWindow::FocusFirstControl() {
+  const auto first = std::find_if(tabOrder_.begin(), tabOrder_.end(),
+                                  [](WebControl* c) { return c->IsVisible(); });
+  if (first != tabOrder_.end()) dom::Focus((*first)->Element());
+}
+
+void WebWindow::ShowModal() {
+  Show();
+  if (!shown_) return;
+  modal_ = true;
+  backend_.ModalBegins(element_);
+  const std::shared_ptr<bool> alive = alive_;
+  while (*alive && shown_ && !backend_.Quitting()) backend_.HandleEvents(kIdleWait);
+  if (!*alive) return;  // unloaded while shown: this object is gone
+  modal_ = false;
+  backend_.ModalEnds(element_);
+}
+
+void WebWindow::Hide() {
+  if (!shown_) return;
+  shown_ = false;
+  dom::Attribute(element_, "hidden", "");
+}
+
+}  // namespace toolkit::web

@@ -1,0 +1,71 @@
+// A loaded form on the page: a window element with a title bar and the controls of its table.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "dom.h"
+#include "toolkit/controls.h"
+#include "toolkit/form_spec.h"
+#include "web_controls.h"
+
+namespace toolkit::web {
+
+class WebBackend;
+
+class WebWindow final : public toolkit::Window {
+ public:
+  WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl);
+  ~WebWindow() override;
+
+  toolkit::Label& LabelNamed(std::string_view name) override;
+  toolkit::TextBox& TextBoxNamed(std::string_view name) override;
+  void OnClick(std::string_view control, std::function<void()> handler) override;
+
+  void SetCaption(std::string_view caption) override;
+  std::string Caption() const override { return caption_; }
+  void SetTop(int twips) override;
+  void SetLeft(int twips) override;
+
+  void Show() override;
+  void ShowModal() override;
+  void Hide() override;
+  bool Visible() const override { return shown_; }
+
+ private:
+  struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  template <typename T>
+  using ByName = std::unordered_map<std::string, T*, NameHash, std::equal_to<>>;
+
+  void Build(const FormSpec& spec);
+  void Clicked(const std::string& control);
+  void WindowEvent(const Event& event);
+  void MoveFocus(ElementId from, bool backwards);
+  void PressAccessKey(char letter);
+  void FocusFirstControl();
+
+  WebBackend& backend_;
+  std::function<void()> closeControl_;
+  ElementId element_;
+  ElementId caption_element_;
+  ElementId close_;
+  ElementId client_;
+  std::string caption_;
+  std::vector<std::unique_ptr<WebControl>> controls_;
+  ByName<WebLabel> labels_;
+  ByName<WebTextBox> textBoxes_;
+  ByName<WebButton> buttons_;
+  ByName<WebPicture> pictures_;
+  std::unordered_map<std::string, std::function<void()>, NameHash, std::equal_to<>> clicks_;
+  std::vector<WebControl*> tabOrder_;
+  bool shown_ = false;
+  bool modal_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace toolkit::web
