@@ -12,15 +12,7 @@ using ElementId = int;
 inline constexpr ElementId kScreen = 0;
 
 // What the page queues, as dom.js numbers it.
-enum class EventKind {
-  Click = 1,
-  Edit = 2,
-  Close = 3,
-  AccessKey = 4,
-  Tab = 5,
-  Escape = 6,
-  Task = 7
-};
+enum class EventKind { Click = 1, Edit = 2, Close = 3, AccessKey = 4, Escape = 5, Task = 6 };
 
 struct Event {
   EventKind kind;

@@ -10,7 +10,7 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     advances: {},
     // Event kinds, as web_events.h numbers them.
-    CLICK: 1, EDIT: 2, CLOSE: 3, ACCESS_KEY: 4, TAB: 5, ESCAPE: 6, TASK: 7,
+    CLICK: 1, EDIT: 2, CLOSE: 3, ACCESS_KEY: 4, ESCAPE: 5, TASK: 6,
     push: function(kind, target, a, b, c, text) {
       WL.queue.push([kind, target, a || 0, b || 0, c || 0, text || '']);
       if (WL.wake) WL.wake();
@@ -50,11 +50,23 @@ mergeInto(LibraryManager.library, {
       var box = e.currentTarget;
       WL.push(WL.EDIT, box.wlId, 6, 0, 0, box.value);
     },
+    // Tab moves on at once, before any key after it arrives: to the window's next shown control in
+    // the order the C++ side numbered them (data-tab), round from the last to the first.
+    tab: function(win, backwards) {
+      var order = Array.prototype.filter.call(win.querySelectorAll('[data-tab]'), function(c) {
+        return !c.closest('[hidden]');
+      }).sort(function(a, b) { return a.dataset.tab - b.dataset.tab; });
+      if (!order.length) return;
+      var at = order.indexOf(document.activeElement);
+      var next = at < 0 ? (backwards ? order.length - 1 : 0)
+                        : (at + (backwards ? order.length - 1 : 1)) % order.length;
+      order[next].focus();
+    },
     onKeyDown: function(e) {
       var win = WL.windowOf(e.target);
       if (e.key === 'Tab' && win) {
         e.preventDefault();
-        WL.push(WL.TAB, win.wlId, e.shiftKey ? 1 : 0, WL.idOf(document.activeElement));
+        WL.tab(win, e.shiftKey);
       } else if (e.altKey && !e.ctrlKey && !e.metaKey && /^Key[A-Z]$/.test(e.code)) {
         e.preventDefault();
         var target = win || document.querySelector('.wl-window:not([inert]):not([hidden])');

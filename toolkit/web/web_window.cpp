@@ -132,7 +132,11 @@ void WebWindow::Build(const FormSpec& spec) {
     made.push_back(made_control.get());
     controls_.push_back(std::move(made_control));
   }
-  for (std::size_t index : TabOrder(spec)) tabOrder_.push_back(made[index]);
+  // The page moves the focus by these numbers, at once (dom.js).
+  for (std::size_t index : TabOrder(spec)) {
+    dom::Attribute(made[index]->Element(), "data-tab", std::to_string(tabOrder_.size()));
+    tabOrder_.push_back(made[index]);
+  }
 }
 
 toolkit::Label& WebWindow::LabelNamed(std::string_view name) {
@@ -158,30 +162,11 @@ void WebWindow::Clicked(const std::string& control) {
 
 void WebWindow::WindowEvent(const Event& event) {
   switch (event.kind) {
-    case EventKind::Tab:
-      MoveFocus(event.b, event.a != 0);
-      break;
     case EventKind::AccessKey:
       PressAccessKey(char(event.a));
       break;
     default:
       break;  // Escape presses nothing: the forms have no cancel button
-  }
-}
-
-void WebWindow::MoveFocus(ElementId from, bool backwards) {
-  if (tabOrder_.empty()) return;
-  const auto at = std::find_if(tabOrder_.begin(), tabOrder_.end(),
-                               [from](WebControl* c) { return c->Element() == from; });
-  const std::size_t count = tabOrder_.size();
-  std::size_t index =
-      at == tabOrder_.end() ? (backwards ? 0 : count - 1) : std::size_t(at - tabOrder_.begin());
-  for (std::size_t step = 0; step < count; ++step) {
-    index = backwards ? (index + count - 1) % count : (index + 1) % count;
-    if (tabOrder_[index]->IsVisible()) {
-      dom::Focus(tabOrder_[index]->Element());
-      return;
-    }
   }
 }
 

@@ -45,7 +45,6 @@ class WebWindow final : public toolkit::Window {
   void Build(const FormSpec& spec);
   void Clicked(const std::string& control);
   void WindowEvent(const Event& event);
-  void MoveFocus(ElementId from, bool backwards);
   void PressAccessKey(char letter);
   void FocusFirstControl();
 

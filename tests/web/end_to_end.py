@@ -1,0 +1,165 @@
+"""A player's session on the page as it ships, through WebDriver: real clicks and keystrokes in a
+headless Chromium, and what its accessibility tree offers a screen reader.
+Usage: end_to_end.py FOLDER (the output of scripts/build-web.sh)"""
+
+import sys
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.wait import WebDriverWait
+
+from browser import chromium, served
+
+
+class Session:
+    def __init__(self, browser):
+        self.browser = browser
+        self.failures = []
+
+    def wait(self, condition, what):
+        try:
+            WebDriverWait(self.browser, 5, poll_frequency=0.05).until(lambda _: condition())
+        except Exception:
+            self.failures.append(f"timed out waiting until {what}")
+            raise
+
+    def check(self, ok, what):
+        print(("ok    " if ok else "FAIL  ") + what, flush=True)
+        if not ok:
+            self.failures.append(what)
+
+    def window(self, form):
+        return self.browser.find_element(By.CSS_SELECTOR, f'.wl-window[data-name="{form}"]')
+
+    def windows(self, form):
+        return self.browser.find_elements(By.CSS_SELECTOR, f'.wl-window[data-name="{form}"]')
+
+    def shown(self, form):
+        found = self.windows(form)
+        return bool(found) and found[0].is_displayed()
+
+    def control(self, form, name):
+        return self.window(form).find_element(By.CSS_SELECTOR, f'[data-name="{name}"]')
+
+    def text(self, form, name):
+        return self.browser.execute_script(
+            "var t = arguments[0].querySelector('.wl-text');"
+            "return arguments[0].value !== undefined && arguments[0].tagName === 'INPUT'"
+            " ? arguments[0].value : t.textContent.replace(/\\n/g, '');",
+            self.control(form, name))
+
+    def caption(self, form):
+        return self.window(form).find_element(By.CLASS_NAME, "wl-caption").text
+
+    def message_box(self):
+        found = self.browser.find_elements(By.CLASS_NAME, "wl-message-box")
+        return found[0] if found else None
+
+    def accessible(self):
+        """The nodes a screen reader is offered: (role, name) of each that is not ignored."""
+        tree = self.browser.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+        return [(n.get("role", {}).get("value"), n.get("name", {}).get("value"))
+                for n in tree["nodes"] if not n.get("ignored")]
+
+
+def letter(square):
+    return "lblltr50" if square == 50 else f"lblLtr{square:02d}"
+
+
+def play(s):
+    b = s.browser
+    s.wait(lambda: s.shown("FrmMain"), "the menu is shown")
+    s.check(b.title == "Velmora's Wordlooms", "the page is titled as the menu's window")
+
+    # Puzzle 1: VIOLIN typed box by box, Tab moving on, then Update.
+    s.control("FrmMain", "CmdPuz01").click()
+    s.wait(lambda: s.shown("frmQuote"), "puzzle 1 is open")
+    s.check(s.window("FrmMain").get_dom_attribute("inert") is not None,
+            "the menu takes no input while the board is up")
+    s.control("frmQuote", "txtW01L01").click()
+    b.switch_to.active_element.send_keys("V", Keys.TAB, "I", Keys.TAB, "O", Keys.TAB, "L",
+                                         Keys.TAB, "I", Keys.TAB, "N")
+    boxes = [s.text("frmQuote", f"txtW01L{c:02d}") for c in range(1, 7)]
+    s.check(boxes == list("VIOLIN"), f"the first clue's boxes hold VIOLIN: {boxes}")
+    s.control("frmQuote", "cmdUpdate").click()
+    squares = [s.text("frmQuote", letter(n)) for n in (15, 59, 29, 58, 7, 53)]
+    s.check(squares == list("VIOLIN"), f"squares 15, 59, 29, 58, 7, 53 read VIOLIN: {squares}")
+
+    # A second letter typed into a full box does not enter it.
+    s.control("frmQuote", "txtW01L01").click()
+    b.switch_to.active_element.send_keys("X")
+    s.check(s.text("frmQuote", "txtW01L01") == "V", "a full box keeps its one letter")
+
+    # What a screen reader is offered: the hint is a button called "Hint", the boxes say where
+    # they stand, and nothing behind a message box is offered while it is up.
+    nodes = s.accessible()
+    s.check(("button", "Hint") in nodes, "the hint is a button called Hint")
+    s.check(any(role == "textbox" and name and "square 15" in name for role, name in nodes),
+            "the first box is named with its square")
+
+    # Start Over, answered Cancel: nothing erased.
+    s.control("frmQuote", "cmdStartOver").click()
+    s.wait(lambda: s.message_box() is not None, "the Start Over box is up")
+    box = s.message_box()
+    s.check("start this wordloom over" in box.text, "the box asks before erasing")
+    s.check(not any(role == "textbox" for role, _ in s.accessible()),
+            "the board's boxes are out of the accessibility tree while the box is up")
+    box.find_element(By.CSS_SELECTOR, "[data-answer=cancel]").click()
+    s.wait(lambda: s.message_box() is None, "the box is answered")
+    s.check(s.text("frmQuote", letter(15)) == "V", "Cancel erases nothing")
+
+    # Start Over, answered OK with Enter: everything erased.
+    s.control("frmQuote", "cmdStartOver").click()
+    s.wait(lambda: s.message_box() is not None, "the Start Over box is up again")
+    b.switch_to.active_element.send_keys(Keys.ENTER)
+    s.wait(lambda: s.message_box() is None, "the box is answered with Enter")
+    s.check(s.text("frmQuote", letter(15)) == "" and s.text("frmQuote", "txtW01L01") == "",
+            "OK erases the squares and the boxes")
+
+    # Next, with its access key, through to the last puzzle and past it.
+    for puzzle in range(2, 26):
+        b.switch_to.active_element.send_keys(Keys.ALT, "n")
+        s.wait(lambda: s.caption("frmQuote").endswith(f"#{puzzle}"), f"puzzle {puzzle} is up")
+    s.check(True, "Alt+N moves through puzzles 2 to 25")
+    s.control("frmQuote", "CmdNext").click()
+    s.wait(lambda: not s.shown("frmQuote"), "Next past 25 closes the board")
+    s.check(s.window("FrmMain").get_dom_attribute("inert") is None, "the menu takes input again")
+
+    # The instructions stand in for the menu until OK.
+    s.control("FrmMain", "CmdInstructions").click()
+    s.wait(lambda: s.shown("FrmInstructions"), "the instructions are up")
+    s.check(not s.shown("FrmMain"), "the menu is hidden behind the instructions")
+    s.check(s.text("FrmInstructions", "lblInstructions").startswith("Fill in the answers"),
+            "the instructions read from their start")
+    s.control("FrmInstructions", "cmdOK").click()
+    s.wait(lambda: s.shown("FrmMain") and not s.windows("FrmInstructions"),
+           "OK brings the menu back")
+
+    # Exit ends the game; the page says so and offers it again.
+    s.control("FrmMain", "CmdExit").click()
+    s.wait(lambda: not s.browser.find_elements(By.CLASS_NAME, "wl-window"), "the game ends")
+    s.check("The game has ended." in b.find_element(By.ID, "screen").text,
+            "the page says that the game has ended")
+    b.find_element(By.CSS_SELECTOR, ".wl-ended button").click()
+    s.wait(lambda: s.windows("FrmMain") and s.shown("FrmMain"), "the game starts again")
+    s.check(True, "Play again starts the game afresh")
+
+
+def main():
+    with served(sys.argv[1]) as root, chromium() as browser:
+        browser.get(root)
+        session = Session(browser)
+        try:
+            play(session)
+        except Exception as error:  # a wait that timed out, or a control that is missing
+            session.failures.append(f"stopped: {error!r}")
+        for entry in browser.get_log("browser"):
+            if entry["level"] == "SEVERE":
+                session.failures.append(f"browser console: {entry['message']}")
+        for failure in session.failures:
+            print("FAILED: " + failure)
+        return 1 if session.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
