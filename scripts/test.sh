@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests, and runs every test: once in a plain
-# build, once built with AddressSanitizer and UndefinedBehaviorSanitizer, and the behaviour suite
-# once more on the Windows backend, cross-built and run under Wine.
+# build, once built with AddressSanitizer and UndefinedBehaviorSanitizer, the behaviour suite once
+# more on the Windows backend, cross-built and run under Wine, and once more in a browser, with a
+# player's session end to end through WebDriver.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,4 @@ cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
 scripts/test-windows.sh
+scripts/test-web.sh

@@ -14,6 +14,7 @@ int wl_create(int parent, const char* tag, const char* cssClass);
 void wl_remove(int id);
 void wl_listen_clicks(int id, int kind);
 void wl_style(int id, const char* property, const char* value);
+void wl_style_text(int id, const char* declarations);
 void wl_attr(int id, const char* name, const char* value);
 void wl_text(int id, const char* text);
 void wl_caption(int id, const char* text, int mark);
@@ -68,6 +69,10 @@ void ListenClicks(ElementId element, EventKind kind) {
 
 void Style(ElementId element, const char* property, const std::string& value) {
   wl_style(element, property, value.c_str());
+}
+
+void StyleText(ElementId element, const std::string& declarations) {
+  wl_style_text(element, declarations.c_str());
 }
 
 void Attribute(ElementId element, const char* name, const std::string& value) {

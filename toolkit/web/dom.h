@@ -48,6 +48,8 @@ void Remove(ElementId element);
 // Queues an event of `kind` for every click on the element, whatever channel it came by.
 void ListenClicks(ElementId element, EventKind kind);
 void Style(ElementId element, const char* property, const std::string& value);
+// Adds declarations to the element's own style: "property:value;property:value".
+void StyleText(ElementId element, const std::string& declarations);
 void Attribute(ElementId element, const char* name, const std::string& value);
 void RemoveAttribute(ElementId element, const char* name);
 void Text(ElementId element, const std::string& text);

@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
     wake: null,
     canvas: null,
     advances: {},
+    font: '',
     // Event kinds, as web_events.h numbers them.
     CLICK: 1, EDIT: 2, CLOSE: 3, ACCESS_KEY: 4, ESCAPE: 5, TASK: 6,
     push: function(kind, target, a, b, c, text) {
@@ -192,6 +193,11 @@ mergeInto(LibraryManager.library, {
     WL.nodes[id].style.setProperty(UTF8ToString(property), UTF8ToString(value));
   },
 
+  wl_style_text__deps: ['$WL'],
+  wl_style_text: function(id, declarations) {
+    WL.nodes[id].style.cssText += UTF8ToString(declarations);
+  },
+
   // Sets the attribute, or removes it when `value` is null.
   wl_attr__deps: ['$WL'],
   wl_attr: function(id, name, value) {
@@ -241,7 +247,7 @@ mergeInto(LibraryManager.library, {
 
   wl_focus__deps: ['$WL'],
   wl_focus: function(id) {
-    WL.nodes[id].focus();
+    WL.nodes[id].focus({preventScroll: true});
   },
 
   // The element inside `id` that has the focus, or 0.
@@ -265,10 +271,12 @@ mergeInto(LibraryManager.library, {
   wl_measure: function(font, text) {
     var css = UTF8ToString(font);
     var advances = WL.advances[css] || (WL.advances[css] = {});
-    WL.canvas.font = css;
     var width = 0;
     for (var ch of UTF8ToString(text)) {
-      if (advances[ch] === undefined) advances[ch] = Math.round(WL.canvas.measureText(ch).width);
+      if (advances[ch] === undefined) {
+        if (WL.font !== css) WL.canvas.font = WL.font = css;
+        advances[ch] = Math.round(WL.canvas.measureText(ch).width);
+      }
       width += advances[ch];
     }
     return width;

@@ -1,7 +1,6 @@
 #include "web_controls.h"
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <tuple>
 
@@ -18,21 +17,27 @@ namespace {
 constexpr Font kDialogFont{"Liberation Sans", 8, false, false};
 
 PageFont MakePageFont(const Font& font) {
-  char size[32];
-  std::snprintf(size, sizeof size, "%.3fpx ", font.points * 96 / 72);
+  // Points at 96 pixels to the inch, to a thousandth of a pixel.
+  const long thousandths = std::lround(font.points * 4000 / 3);
+  std::string fraction = std::to_string(1000 + thousandths % 1000).substr(1);
   PageFont made;
-  made.css = std::string(font.italic ? "italic " : "") + (font.bold ? "700 " : "400 ") + size +
-             "\"" + std::string(font.family) + "\"";
+  made.css = std::string(font.italic ? "italic " : "") + (font.bold ? "700 " : "400 ") +
+             std::to_string(thousandths / 1000) + "." + fraction + "px \"" +
+             std::string(font.family) + "\"";
   made.lineHeight =
       int(std::lround(dom::FontAscent(made.css)) + std::lround(dom::FontDescent(made.css)));
   return made;
 }
 
-void Place(ElementId element, const ControlSpec& spec) {
-  dom::Style(element, "left", dom::Px(ToPixels(spec.left)));
-  dom::Style(element, "top", dom::Px(ToPixels(spec.top)));
-  dom::Style(element, "width", dom::Px(ToPixels(spec.width)));
-  dom::Style(element, "height", dom::Px(ToPixels(spec.height)));
+// Where the control stands and how it looks, as one CSS text: set in one call.
+std::string Look(const ControlSpec& spec, const PageFont& font) {
+  std::string css = "left:" + dom::Px(ToPixels(spec.left)) + ";top:" + dom::Px(ToPixels(spec.top)) +
+                    ";width:" + dom::Px(ToPixels(spec.width)) +
+                    ";height:" + dom::Px(ToPixels(spec.height));
+  if (spec.font) css += ";font:" + font.css;
+  if (spec.back) css += ";background-color:" + CssColor(*spec.back);
+  if (spec.align == Align::Center) css += ";text-align:center";
+  return css;
 }
 
 // The shown caption with a '\n' after the blanks of each break between `lines`, as dom.js takes
@@ -78,17 +83,19 @@ const PageFont& PageFontOf(const std::optional<Font>& font) {
 }
 
 std::string CssColor(Color color) {
-  char css[8];
-  std::snprintf(css, sizeof css, "#%02x%02x%02x", color.red, color.green, color.blue);
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string css = "#";
+  for (std::uint8_t part : {color.red, color.green, color.blue}) {
+    css += kDigits[part >> 4];
+    css += kDigits[part & 15];
+  }
   return css;
 }
 
 WebControl::WebControl(ElementId element, const ControlSpec& spec, const PageFont& font)
     : font_(font), element_(element), spec_(spec) {
   dom::Attribute(element, "data-name", spec.name);
-  Place(element, spec);
-  if (spec.font) dom::Style(element, "font", font.css);
-  if (spec.back) dom::Style(element, "background-color", CssColor(*spec.back));
+  dom::StyleText(element, Look(spec, font));
 }
 
 void WebControl::Show(bool visible) {
@@ -103,7 +110,6 @@ void WebControl::Show(bool visible) {
 WebLabel::WebLabel(ElementId element, const ControlSpec& spec, const PageFont& font)
     : WebControl(element, spec, font), text_(dom::Create(element, "span", "wl-text")) {
   dom::Style(text_, "line-height", dom::Px(font.lineHeight));
-  if (spec.align == Align::Center) dom::Style(element, "text-align", "center");
   if (!spec.accessibleName.empty()) dom::Attribute(element, "aria-label", spec.accessibleName);
   SetCaption(spec.caption);
 }

@@ -58,9 +58,9 @@ WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<vo
   dom::Attribute(close_, "aria-label", "Close");
   dom::Attribute(close_, "tabindex", "-1");
   client_ = dom::Create(element_, "div", "wl-client");
-  dom::Style(client_, "width", dom::Px(ToPixels(spec.width)));
-  dom::Style(client_, "height", dom::Px(ToPixels(spec.height)));
-  dom::Style(client_, "background-color", CssColor(spec.back));
+  dom::StyleText(client_, "width:" + dom::Px(ToPixels(spec.width)) +
+                              ";height:" + dom::Px(ToPixels(spec.height)) +
+                              ";background-color:" + CssColor(spec.back));
   SetCaption(spec.caption);
   Build(spec);
 
@@ -126,9 +126,10 @@ void WebWindow::Build(const FormSpec& spec) {
       dom::ListenClicks(element, EventKind::Click);
       backend_.Listen(element, [this, name = control.name](const Event&) { Clicked(name); });
     }
-    dom::Attribute(element, "tabindex", TakesFocus(control) ? "0" : "-1");
-    if (control.kind == Kind::Label || control.kind == Kind::Panel || control.kind == Kind::Image)
-      dom::RemoveAttribute(element, "tabindex");
+    // Boxes and buttons take the focus by default; those the table leaves out of the tab order
+    // take none.
+    if ((control.kind == Kind::TextBox || control.kind == Kind::Button) && !TakesFocus(control))
+      dom::Attribute(element, "tabindex", "-1");
     made.push_back(made_control.get());
     controls_.push_back(std::move(made_control));
   }

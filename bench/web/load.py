@@ -1,0 +1,80 @@
+"""The browser version's load: the bytes its page fetches, compressed, and the time from navigation
+to the menu painted, against a static page of the same menu with the same style sheet and fonts.
+Usage: load.py FOLDER [ROUNDS] (FOLDER: the output of scripts/build-web.sh, with static-menu.html
+copied in beside index.html)."""
+
+import gzip
+import os
+import statistics
+import sys
+import urllib.parse
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
+from browser import chromium, served  # noqa: E402
+
+# Waits for the menu's window to be on the page, then for two frames, and answers with the time
+# of the largest paint of contents so far: the frame that showed the menu.
+PAINTED = """
+var done = arguments[arguments.length - 1];
+function painted() {
+  requestAnimationFrame(function() { requestAnimationFrame(function() {
+    new PerformanceObserver(function(list) {
+      var entries = list.getEntries();
+      done([entries[entries.length - 1].startTime,
+            performance.getEntriesByType('resource').map(function(e) { return e.name; })]);
+    }).observe({type: 'largest-contentful-paint', buffered: true});
+  }); });
+}
+(function wait() {
+  if (document.querySelector('.wl-window .wl-button') && document.fonts.status === 'loaded')
+    painted();
+  else
+    setTimeout(wait, 5);
+})();
+"""
+
+
+def compressed_size(path):
+    data = open(path, "rb").read()
+    return min(len(data), len(gzip.compress(data, 9)))
+
+
+def load(browser, address):
+    browser.execute_cdp_cmd("Network.clearBrowserCache", {})
+    browser.get("about:blank")
+    browser.get(address)
+    return browser.execute_async_script(PAINTED)
+
+
+def main():
+    folder = sys.argv[1]
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    with served(folder) as root, chromium() as browser:
+        browser.set_script_timeout(20)
+        browser.execute_cdp_cmd("Network.enable", {})
+        browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        load(browser, root)  # the first start of the browser's own machinery counts for neither
+        game, static, ratios = [], [], []
+        fetched = set()
+        for _ in range(rounds):
+            game_time, resources = load(browser, root)
+            static_time, _ = load(browser, root + "static-menu.html")
+            game.append(game_time)
+            static.append(static_time)
+            ratios.append(game_time / static_time)
+            fetched.update(resources)
+
+    files = ["index.html"] + sorted(
+        urllib.parse.urlparse(name).path.lstrip("/") for name in fetched)
+    sizes = {name: compressed_size(os.path.join(folder, name)) for name in files}
+    print("Bytes the page loads, each file gzip -9 (or as it is, if smaller):")
+    for name, size in sizes.items():
+        print(f"  {name:40} {size:8,d}")
+    print(f"  {'all':40} {sum(sizes.values()):8,d}  ({sum(sizes.values()) / 1024:.1f} KiB)")
+    print(f"Navigation to the menu painted, median of {rounds} rounds (ms):")
+    print(f"  game {statistics.median(game):7.1f}   static page {statistics.median(static):7.1f}"
+          f"   ratio (median of the rounds' ratios) {statistics.median(ratios):.3f}")
+
+
+if __name__ == "__main__":
+    main()
