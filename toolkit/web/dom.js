@@ -16,10 +16,6 @@ mergeInto(LibraryManager.library, {
       WL.queue.push([kind, target, a || 0, b || 0, c || 0, text || '']);
       if (WL.wake) WL.wake();
     },
-    idOf: function(node) {
-      while (node && !node.wlId) node = node.parentNode;
-      return node ? node.wlId : 0;
-    },
     windowOf: function(node) {
       while (node && !(node.classList && node.classList.contains('wl-window'))) node = node.parentNode;
       return node;

@@ -46,14 +46,14 @@ WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<vo
     : backend_(backend),
       closeControl_(std::move(closeControl)),
       element_(dom::Create(kScreen, "div", "wl-window")),
-      caption_element_(0),
+      captionText_(0),
       close_(0),
       client_(0) {
   dom::Attribute(element_, "hidden", "");
   dom::Attribute(element_, "role", "dialog");
   dom::Attribute(element_, "data-name", spec.name);
   const ElementId bar = dom::Create(element_, "div", "wl-title");
-  caption_element_ = dom::Create(bar, "span", "wl-caption");
+  captionText_ = dom::Create(bar, "span", "wl-caption");
   close_ = dom::Create(bar, "button", "wl-close");
   dom::Attribute(close_, "aria-label", "Close");
   dom::Attribute(close_, "tabindex", "-1");
@@ -87,16 +87,16 @@ void WebWindow::Build(const FormSpec& spec) {
     const ElementId parent = control.parent.empty() ? client_ : panels.at(control.parent);
     const ElementId element = dom::Create(parent, TagOf(control.kind), ClassOf(control.kind));
     const PageFont& font = PageFontOf(control.font);
-    std::unique_ptr<WebControl> made_control;
+    std::unique_ptr<WebControl> built;
     switch (control.kind) {
       case Kind::Panel:
-        made_control = std::make_unique<WebControl>(element, control, font);
+        built = std::make_unique<WebControl>(element, control, font);
         panels.emplace(control.name, element);
         break;
       case Kind::Label: {
         auto label = std::make_unique<WebLabel>(element, control, font);
         labels_.emplace(control.name, label.get());
-        made_control = std::move(label);
+        built = std::move(label);
         break;
       }
       case Kind::TextBox: {
@@ -105,19 +105,19 @@ void WebWindow::Build(const FormSpec& spec) {
         backend_.Listen(element, [box = box.get()](const Event& event) {
           if (event.kind == EventKind::Edit) box->Edit(event);
         });
-        made_control = std::move(box);
+        built = std::move(box);
         break;
       }
       case Kind::Button: {
         auto button = std::make_unique<WebButton>(element, control, font);
         buttons_.emplace(control.name, button.get());
-        made_control = std::move(button);
+        built = std::move(button);
         break;
       }
       case Kind::Image: {
         auto picture = std::make_unique<WebPicture>(element, control, font);
         pictures_.emplace(control.name, picture.get());
-        made_control = std::move(picture);
+        built = std::move(picture);
         break;
       }
     }
@@ -130,8 +130,8 @@ void WebWindow::Build(const FormSpec& spec) {
     // take none.
     if ((control.kind == Kind::TextBox || control.kind == Kind::Button) && !TakesFocus(control))
       dom::Attribute(element, "tabindex", "-1");
-    made.push_back(made_control.get());
-    controls_.push_back(std::move(made_control));
+    made.push_back(built.get());
+    controls_.push_back(std::move(built));
   }
   // The page moves the focus by these numbers, at once (dom.js).
   for (std::size_t index : TabOrder(spec)) {
@@ -162,13 +162,8 @@ void WebWindow::Clicked(const std::string& control) {
 }
 
 void WebWindow::WindowEvent(const Event& event) {
-  switch (event.kind) {
-    case EventKind::AccessKey:
-      PressAccessKey(char(event.a));
-      break;
-    default:
-      break;  // Escape presses nothing: the forms have no cancel button
-  }
+  // Escape presses nothing: the forms have no cancel button.
+  if (event.kind == EventKind::AccessKey) PressAccessKey(char(event.a));
 }
 
 void WebWindow::PressAccessKey(char letter) {
@@ -183,7 +178,7 @@ void WebWindow::PressAccessKey(char letter) {
 
 void WebWindow::SetCaption(std::string_view caption) {
   caption_ = caption;
-  dom::Text(caption_element_, caption_);
+  dom::Text(captionText_, caption_);
   dom::Attribute(element_, "aria-label", caption_);
 }
 
@@ -213,12 +208,10 @@ void WebWindow::FocusFirstControl() {
 void WebWindow::ShowModal() {
   Show();
   if (!shown_) return;
-  modal_ = true;
   backend_.ModalBegins(element_);
   const std::shared_ptr<bool> alive = alive_;
   while (*alive && shown_ && !backend_.Quitting()) backend_.HandleEvents(kIdleWait);
   if (!*alive) return;  // unloaded while shown: this object is gone
-  modal_ = false;
   backend_.ModalEnds(element_);
 }
 

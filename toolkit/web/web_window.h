@@ -51,7 +51,7 @@ class WebWindow final : public toolkit::Window {
   WebBackend& backend_;
   std::function<void()> closeControl_;
   ElementId element_;
-  ElementId caption_element_;
+  ElementId captionText_;
   ElementId close_;
   ElementId client_;
   std::string caption_;
@@ -63,7 +63,6 @@ class WebWindow final : public toolkit::Window {
   std::unordered_map<std::string, std::function<void()>, NameHash, std::equal_to<>> clicks_;
   std::vector<WebControl*> tabOrder_;
   bool shown_ = false;
-  bool modal_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
