@@ -11,7 +11,7 @@ for face in LiberationSerif-Regular LiberationSerif-Bold LiberationSerif-BoldIta
   # Debian's own Python, which has Debian's fontTools and Brotli.
   /usr/bin/python3 -m fontTools.subset "/usr/share/fonts/truetype/liberation/$face.ttf" \
     --unicodes="$characters" --flavor=woff2 --no-hinting --desubroutinize \
-    --layout-features='' --name-IDs='*' --name-legacy --name-languages='*' \
+    --layout-features='' --name-IDs='*' --name-legacy --name-languages='*' --drop-tables+=FFTM \
     --output-file="$out/$face.woff2"
 done
 # The fonts' licence travels with them.

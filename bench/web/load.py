@@ -1,9 +1,9 @@
-"""The browser version's load: the bytes its page fetches, compressed, and the time from navigation
-to the menu painted, against a static page of the same menu with the same style sheet and fonts.
+"""The browser version's load: the bytes its page fetches (as the browser received them, text and
+code compressed by the server as any web server does), and the time from navigation to the menu
+painted, against a static page of the same menu with the same style sheet and fonts.
 Usage: load.py FOLDER [ROUNDS] (FOLDER: the output of scripts/build-web.sh, with static-menu.html
 copied in beside index.html)."""
 
-import gzip
 import os
 import statistics
 import sys
@@ -20,8 +20,10 @@ function painted() {
   requestAnimationFrame(function() { requestAnimationFrame(function() {
     new PerformanceObserver(function(list) {
       var entries = list.getEntries();
+      var loaded = performance.getEntriesByType('navigation')
+          .concat(performance.getEntriesByType('resource'));
       done([entries[entries.length - 1].startTime,
-            performance.getEntriesByType('resource').map(function(e) { return e.name; })]);
+            loaded.map(function(e) { return [e.name, e.encodedBodySize]; })]);
     }).observe({type: 'largest-contentful-paint', buffered: true});
   }); });
 }
@@ -32,11 +34,6 @@ function painted() {
     setTimeout(wait, 5);
 })();
 """
-
-
-def compressed_size(path):
-    data = open(path, "rb").read()
-    return min(len(data), len(gzip.compress(data, 9)))
 
 
 def load(browser, address):
@@ -55,19 +52,18 @@ def main():
         browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         load(browser, root)  # the first start of the browser's own machinery counts for neither
         game, static, ratios = [], [], []
-        fetched = set()
+        fetched = {}
         for _ in range(rounds):
             game_time, resources = load(browser, root)
             static_time, _ = load(browser, root + "static-menu.html")
             game.append(game_time)
             static.append(static_time)
             ratios.append(game_time / static_time)
-            fetched.update(resources)
+            fetched.update(dict(resources))
 
-    files = ["index.html"] + sorted(
-        urllib.parse.urlparse(name).path.lstrip("/") for name in fetched)
-    sizes = {name: compressed_size(os.path.join(folder, name)) for name in files}
-    print("Bytes the page loads, each file gzip -9 (or as it is, if smaller):")
+    sizes = {urllib.parse.urlparse(name).path.lstrip("/") or "index.html": size
+             for name, size in sorted(fetched.items())}
+    print("Bytes the page loads, as received (text and code gzip -9, fonts as WOFF2):")
     for name, size in sizes.items():
         print(f"  {name:40} {size:8,d}")
     print(f"  {'all':40} {sum(sizes.values()):8,d}  ({sum(sizes.values()) / 1024:.1f} KiB)")

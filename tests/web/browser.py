@@ -3,7 +3,9 @@ browser tests, the screenshots and the benchmark share."""
 
 import contextlib
 import functools
+import gzip
 import http.server
+import io
 import os
 import shutil
 import tempfile
@@ -13,6 +15,12 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 
+@functools.lru_cache(maxsize=64)
+def _compressed(path, modified):
+    with open(path, "rb") as file:
+        return gzip.compress(file.read(), 9)
+
+
 class _Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -20,6 +28,26 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         ".woff2": "font/woff2",
         ".js": "text/javascript",
     }
+
+    # What any web server does for text and code: sent compressed to a browser that takes it.
+    compressed_types = {"text/html", "text/css", "text/javascript", "application/wasm",
+                        "image/svg+xml"}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        kind = self.guess_type(path)
+        if (kind not in self.compressed_types or not os.path.isfile(path)
+                or "gzip" not in self.headers.get("Accept-Encoding", "")):
+            return super().send_head()
+        body = _compressed(path, os.path.getmtime(path))
+        self.send_response(200)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        return io.BytesIO(body)
 
     def log_message(self, *args):
         pass
