@@ -97,14 +97,14 @@ def play(s):
     s.check(any(role == "textbox" and name and "square 15" in name for role, name in nodes),
             "the first box is named with its square")
 
-    # Start Over, answered Cancel: nothing erased.
+    # Start Over, answered Cancel from the keys (Tab from OK to Cancel, then Enter): nothing erased.
     s.control("frmQuote", "cmdStartOver").click()
     s.wait(lambda: s.message_box() is not None, "the Start Over box is up")
     box = s.message_box()
     s.check("start this wordloom over" in box.text, "the box asks before erasing")
     s.check(not any(role == "textbox" for role, _ in s.accessible()),
             "the board's boxes are out of the accessibility tree while the box is up")
-    box.find_element(By.CSS_SELECTOR, "[data-answer=cancel]").click()
+    b.switch_to.active_element.send_keys(Keys.TAB, Keys.ENTER)
     s.wait(lambda: s.message_box() is None, "the box is answered")
     s.check(s.text("frmQuote", letter(15)) == "V", "Cancel erases nothing")
 

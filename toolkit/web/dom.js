@@ -10,7 +10,7 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     advances: {},
     font: '',
-    // Event kinds, as web_events.h numbers them.
+    // Event kinds, as dom.h numbers them.
     CLICK: 1, EDIT: 2, CLOSE: 3, ACCESS_KEY: 4, ESCAPE: 5, TASK: 6,
     push: function(kind, target, a, b, c, text) {
       WL.queue.push([kind, target, a || 0, b || 0, c || 0, text || '']);
@@ -20,10 +20,10 @@ mergeInto(LibraryManager.library, {
       while (node && !(node.classList && node.classList.contains('wl-window'))) node = node.parentNode;
       return node;
     },
-    // What an edit of a box inserts or deletes, in the numbers of the toolkit's EditKind.
+    // What an edit of a box inserts or deletes, in the numbers of dom.h's EditKind.
     edits: {
       insertText: 0, insertReplacementText: 0, insertFromPaste: 0, insertFromDrop: 0,
-      insertFromYank: 0, insertCompositionText: 0, insertLineBreak: -1, insertParagraph: -1,
+      insertFromYank: 0, insertLineBreak: -1, insertParagraph: -1,
       deleteContentBackward: 1, deleteWordBackward: 2, deleteSoftLineBackward: 2,
       deleteHardLineBackward: 2, deleteContentForward: 3, deleteWordForward: 4,
       deleteSoftLineForward: 4, deleteHardLineForward: 4, deleteByCut: 5, deleteByDrag: 5,

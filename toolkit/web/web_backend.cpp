@@ -47,11 +47,13 @@ MsgBoxResult WebBackend::MsgBox(std::string_view text, std::string_view title, M
   const ElementId ok = dom::Create(buttons, "button", "wl-button wl-default");
   dom::Text(ok, "OK");
   dom::Attribute(ok, "data-answer", "ok");
+  dom::Attribute(ok, "data-tab", "0");
   ElementId cancel = 0;
   if (withCancel) {
     cancel = dom::Create(buttons, "button", "wl-button");
     dom::Text(cancel, "Cancel");
     dom::Attribute(cancel, "data-answer", "cancel");
+    dom::Attribute(cancel, "data-tab", "1");
   }
 
   std::optional<MsgBoxResult> answer;
