@@ -1,0 +1,80 @@
+#include "web_message_box.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "web_backend.h"
+
+namespace toolkit::web {
+
+MsgBoxResult ShowMessageBox(WebBackend& backend, std::string_view text, std::string_view title,
+                            MsgBoxStyle style) {
+  const bool withCancel = style == MsgBoxStyle::OkCancelInformation;
+  // Escape and the close control answer as the box's last button does.
+  const MsgBoxResult refusal = withCancel ? MsgBoxResult::Cancel : MsgBoxResult::Ok;
+  const ElementId focusBefore = dom::FocusedIn(kScreen);
+
+  const ElementId box = dom::Create(kScreen, "div", "wl-window wl-message-box");
+  dom::Attribute(box, "role", "alertdialog");
+  dom::Attribute(box, "aria-label", std::string(title));
+  const ElementId bar = dom::Create(box, "div", "wl-title");
+  dom::Text(dom::Create(bar, "span", "wl-caption"), std::string(title));
+  const ElementId close = dom::Create(bar, "button", "wl-close");
+  dom::Attribute(close, "aria-label", "Close");
+  dom::Attribute(close, "tabindex", "-1");
+  const ElementId body = dom::Create(box, "div", "wl-message");
+  if (withCancel) {
+    const ElementId icon = dom::Create(body, "div", "wl-information");
+    dom::Attribute(icon, "aria-hidden", "true");
+    dom::Text(icon, "i");
+  }
+  const ElementId message = dom::Create(body, "p", "wl-message-text");
+  dom::Text(message, std::string(text));
+  dom::Attribute(box, "aria-describedby", "wl-message-" + std::to_string(message));
+  dom::Attribute(message, "id", "wl-message-" + std::to_string(message));
+  const ElementId buttons = dom::Create(box, "div", "wl-message-buttons");
+  // OK is the default button: it has the focus first, and Enter presses it.
+  const ElementId ok = dom::Create(buttons, "button", "wl-button wl-default");
+  dom::Text(ok, "OK");
+  dom::Attribute(ok, "data-answer", "ok");
+  dom::Attribute(ok, "data-tab", "0");
+  ElementId cancel = 0;
+  if (withCancel) {
+    cancel = dom::Create(buttons, "button", "wl-button");
+    dom::Text(cancel, "Cancel");
+    dom::Attribute(cancel, "data-answer", "cancel");
+    dom::Attribute(cancel, "data-tab", "1");
+  }
+
+  std::optional<MsgBoxResult> answer;
+  const auto answerWith = [&answer](MsgBoxResult result) {
+    return [&answer, result](const Event&) {
+      if (!answer) answer = result;
+    };
+  };
+  for (const auto& [element, result] :
+       {std::pair{ok, MsgBoxResult::Ok}, std::pair{cancel, MsgBoxResult::Cancel},
+        std::pair{close, refusal}}) {
+    if (!element) continue;
+    dom::ListenClicks(element, EventKind::Click);
+    backend.Listen(element, answerWith(result));
+  }
+  backend.Listen(box, [&answer, refusal](const Event& event) {
+    if (event.kind == EventKind::Escape && !answer) answer = refusal;
+  });
+
+  backend.BringToFront(box);
+  backend.ModalBegins(box);
+  dom::Focus(ok);
+  while (!answer && !backend.Quitting()) backend.HandleEvents(kIdleWait);
+  backend.ModalEnds(box);
+  for (ElementId element : {ok, cancel, close, box})
+    if (element) backend.Forget(element);
+  backend.Removed(box);
+  dom::Remove(box);
+  if (focusBefore) dom::Focus(focusBefore);
+  return answer.value_or(refusal);
+}
+
+}  // namespace toolkit::web
