@@ -14,6 +14,7 @@ extern "C" {
 char* wd_ask(const char* what, const char* form, const char* control, const char* extra);
 void wd_act(const char* what, const char* form, const char* control, const char* text, int a,
             int b);
+int wd_fonts_loaded();
 }
 
 namespace driver {
@@ -74,6 +75,10 @@ std::optional<toolkit::Color> ParseColor(const std::string& css) {
 
 class WebDriver final : public Driver {
  public:
+  WebDriver() {
+    while (!wd_fonts_loaded()) emscripten_sleep(10);
+  }
+
   toolkit::Backend& Backend() override { return backend_; }
 
   bool FormExists(std::string_view form) override { return AskYes("exists", form); }

@@ -207,6 +207,20 @@ mergeInto(LibraryManager.library, {
     WD.act(UTF8ToString(what), UTF8ToString(form), UTF8ToString(control), UTF8ToString(text), [a, b]);
   },
 
+  // Whether the page's fonts are loaded, asking for them the first time: what the tests read of
+  // the page's layout must be laid out in them.
+  wd_fonts_loaded__deps: ['$WD'],
+  wd_fonts_loaded: function() {
+    if (!WD.fonts) {
+      WD.fonts = 'loading';
+      Promise.all(['400 16px "Times New Roman"', '700 16px "Times New Roman"',
+                   'italic 700 16px "Times New Roman"', '400 11px "Liberation Sans"']
+                      .map(function(face) { return document.fonts.load(face); }))
+          .then(function() { WD.fonts = 'loaded'; });
+    }
+    return WD.fonts === 'loaded' ? 1 : 0;
+  },
+
   // The test program's end, for the harness that waits on the page.
   wd_finished: function(status) {
     window.wlTestStatus = status;

@@ -6,7 +6,6 @@
 
 extern "C" {
 void wl_init();
-void wl_fonts_ready();
 void wl_wait(int milliseconds);
 char* wl_take_event(int* fields);
 void wl_post(int task);
@@ -32,10 +31,6 @@ namespace toolkit::web::dom {
 
 void Init() {
   wl_init();
-}
-
-void WaitForFonts() {
-  wl_fonts_ready();
 }
 
 void Wait(int milliseconds) {

@@ -37,7 +37,6 @@ enum class EditKind {
 namespace dom {
 
 void Init();
-void WaitForFonts();
 // Waits until an event is queued or `milliseconds` pass, letting the browser run meanwhile.
 void Wait(int milliseconds);
 bool TakeEvent(Event& event);

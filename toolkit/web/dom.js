@@ -95,17 +95,6 @@ mergeInto(LibraryManager.library, {
     return document.activeElement === last ? 1 : 0;
   },
 
-  // Resumes once the page's fonts are loaded: text is measured in them.
-  wl_fonts_ready__deps: ['$WL'],
-  wl_fonts_ready: function() {
-    return Asyncify.handleSleep(function(wakeUp) {
-      var faces = ['400 16px "Times New Roman"', '700 16px "Times New Roman"',
-                   'italic 700 16px "Times New Roman"', '400 11px "Liberation Sans"'];
-      Promise.all(faces.map(function(f) { return document.fonts.load(f); }))
-          .then(function() { wakeUp(); }, function() { wakeUp(); });
-    });
-  },
-
   // Waits until an event is queued or `ms` pass, letting the browser paint and take input.
   wl_wait__deps: ['$WL'],
   wl_wait: function(ms) {
@@ -261,8 +250,8 @@ mergeInto(LibraryManager.library, {
     if (start >= 0) box.setSelectionRange(start, end);
   },
 
-  // The width of a run of text in a CSS font: each character's advance in whole pixels, as the
-  // forms' original toolkit measured with hinted fonts, so that captions break where it broke them.
+  // The width of a run of text in a CSS font, for characters the page's fonts do not hold: each
+  // character's advance in whole pixels, as the hinted desktop fonts measure.
   wl_measure__deps: ['$WL'],
   wl_measure: function(font, text) {
     var css = UTF8ToString(font);

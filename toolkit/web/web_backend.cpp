@@ -9,7 +9,6 @@ namespace toolkit::web {
 
 WebBackend::WebBackend() {
   dom::Init();
-  dom::WaitForFonts();
 }
 
 WebBackend::~WebBackend() = default;

@@ -18,7 +18,6 @@ inline constexpr int kIdleWait = 1000;
 
 class WebBackend final : public Backend {
  public:
-  // Waits until the page's fonts are loaded: captions are measured in them.
   WebBackend();
   ~WebBackend() override;
   WebBackend(const WebBackend&) = delete;

@@ -1,9 +1,5 @@
 #include "web_controls.h"
 
-#include <cmath>
-#include <map>
-#include <tuple>
-
 #include "toolkit/captions.h"
 #include "toolkit/picture_pixels.h"
 #include "toolkit/text_lines.h"
@@ -11,23 +7,6 @@
 
 namespace toolkit::web {
 namespace {
-
-// The forms' dialog font: an 8-point sans serif. The page serves it and Times New Roman's
-// stand-in (wordlooms.css).
-constexpr Font kDialogFont{"Liberation Sans", 8, false, false};
-
-PageFont MakePageFont(const Font& font) {
-  // Points at 96 pixels to the inch, to a thousandth of a pixel.
-  const long thousandths = std::lround(font.points * 4000 / 3);
-  std::string fraction = std::to_string(1000 + thousandths % 1000).substr(1);
-  PageFont made;
-  made.css = std::string(font.italic ? "italic " : "") + (font.bold ? "700 " : "400 ") +
-             std::to_string(thousandths / 1000) + "." + fraction + "px \"" +
-             std::string(font.family) + "\"";
-  made.lineHeight =
-      int(std::lround(dom::FontAscent(made.css)) + std::lround(dom::FontDescent(made.css)));
-  return made;
-}
 
 // Where the control stands and how it looks, as one CSS text: set in one call.
 std::string Look(const ControlSpec& spec, const PageFont& font) {
@@ -72,15 +51,6 @@ std::size_t MarkedByte(std::string_view caption) {
 }
 
 }  // namespace
-
-const PageFont& PageFontOf(const std::optional<Font>& font) {
-  static std::map<std::tuple<std::string_view, double, bool, bool>, PageFont> fonts;
-  const Font& f = font ? *font : kDialogFont;
-  const auto key = std::make_tuple(f.family, f.points, f.bold, f.italic);
-  auto found = fonts.find(key);
-  if (found == fonts.end()) found = fonts.emplace(key, MakePageFont(f)).first;
-  return found->second;
-}
 
 std::string CssColor(Color color) {
   constexpr char kDigits[] = "0123456789abcdef";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dom.h"
+#include "page_fonts.h"
 #include "toolkit/controls.h"
 #include "toolkit/form_spec.h"
 #include "toolkit/one_character_box.h"
@@ -16,13 +17,6 @@ inline int ToPixels(int twips) {
   return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
-// A font as the page names it, with what the forms' layout needs of it.
-struct PageFont {
-  std::string css;     // the CSS `font` shorthand
-  int lineHeight = 0;  // ascent and descent, each rounded: no leading between lines
-  double WidthOf(std::string_view text) const { return dom::TextWidth(css, text); }
-};
-const PageFont& PageFontOf(const std::optional<Font>& font);  // none: the dialog font
 std::string CssColor(Color color);
 
 // What every control of a window has: its element, and whether it is set visible.
