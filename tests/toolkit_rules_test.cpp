@@ -30,14 +30,17 @@ TEST(Captions, AccessKeysAndShownText) {
     const char* caption;
     const char* shown;
     char key;
+    std::size_t at;  // of the key in the shown caption
   };
-  for (const Case& c : std::vector<Case>{{"E&xit", "Exit", 'x'},
-                                         {"&Update", "Update", 'u'},
-                                         {"Designed && created", "Designed & created", 0},
-                                         {"A&&B&", "A&B", 0},
-                                         {"&&&Next", "&Next", 'n'},
-                                         {"Wordloom #7", "Wordloom #7", 0}}) {
+  constexpr auto kNone = std::string_view::npos;
+  for (const Case& c : std::vector<Case>{{"E&xit", "Exit", 'x', 1},
+                                         {"&Update", "Update", 'u', 0},
+                                         {"Designed && created", "Designed & created", 0, kNone},
+                                         {"A&&B&", "A&B", 0, kNone},
+                                         {"&&&Next", "&Next", 'n', 1},
+                                         {"Wordloom #7", "Wordloom #7", 0, kNone}}) {
     EXPECT_EQ(toolkit::ShownCaption(c.caption), c.shown) << c.caption;
+    EXPECT_EQ(toolkit::AccessKeyPosition(c.caption), c.at) << c.caption;
     EXPECT_EQ(toolkit::AccessKeyOf(c.caption), c.key) << c.caption;
   }
 }

@@ -16,21 +16,21 @@ std::string ShownCaption(std::string_view caption) {
   return shown;
 }
 
-}  // namespace toolkit
-
-namespace toolkit {
+std::size_t AccessKeyPosition(std::string_view caption) {
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i, ++shown) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return shown;
+    ++i;
+  }
+  return std::string_view::npos;
+}
 
 char AccessKeyOf(std::string_view caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    const char key = caption[i + 1];
-    return key >= 'A' && key <= 'Z' ? char(key - 'A' + 'a') : key;
-  }
-  return 0;
+  const std::size_t at = AccessKeyPosition(caption);
+  if (at == std::string_view::npos) return 0;
+  const char key = ShownCaption(caption)[at];
+  return key >= 'A' && key <= 'Z' ? char(key - 'A' + 'a') : key;
 }
 
 }  // namespace toolkit

@@ -13,6 +13,10 @@ namespace toolkit {
 
 inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 
+constexpr int TwipsToPixels(int twips) {
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
 struct Color {
   std::uint8_t red = 0;
   std::uint8_t green = 0;

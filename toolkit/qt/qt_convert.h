@@ -13,12 +13,9 @@
 
 namespace toolkit::qt {
 
-inline int Pixels(int twips) {
-  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
 inline QRect PixelRect(const ControlSpec& spec) {
-  return {Pixels(spec.left), Pixels(spec.top), Pixels(spec.width), Pixels(spec.height)};
+  return {TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
+          TwipsToPixels(spec.height)};
 }
 
 inline QColor ToQColor(Color color) {

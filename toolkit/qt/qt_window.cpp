@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "qt_button.h"
@@ -11,7 +12,6 @@
 #include "qt_label.h"
 #include "qt_picture.h"
 #include "qt_text_box.h"
-#include "toolkit/named.h"
 #include "toolkit/tab_order.h"
 
 namespace toolkit::qt {
@@ -50,7 +50,7 @@ QtWindow::QtWindow(const FormSpec& spec, std::function<void()> closeControl)
     : widget_(new FormWidget(std::move(closeControl))) {
   widget_->setObjectName(ToQString(spec.name));
   widget_->setWindowTitle(ToQString(spec.caption));
-  widget_->resize(Pixels(spec.width), Pixels(spec.height));
+  widget_->resize(TwipsToPixels(spec.width), TwipsToPixels(spec.height));
   widget_->setFont(DialogFont());
   Paint(widget_, spec.back);
   Build(spec);
@@ -136,11 +136,11 @@ std::string QtWindow::Caption() const {
 }
 
 void QtWindow::SetTop(int twips) {
-  widget_->move(widget_->x(), Pixels(twips));
+  widget_->move(widget_->x(), TwipsToPixels(twips));
 }
 
 void QtWindow::SetLeft(int twips) {
-  widget_->move(Pixels(twips), widget_->y());
+  widget_->move(TwipsToPixels(twips), widget_->y());
 }
 
 void QtWindow::Show() {

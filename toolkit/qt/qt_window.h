@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "toolkit/controls.h"
 #include "toolkit/form_spec.h"
+#include "toolkit/named.h"
 
 class QEventLoop;
 
@@ -52,19 +52,13 @@ class QtWindow final : public toolkit::Window {
   bool Visible() const override;
 
  private:
-  struct NameHash : std::hash<std::string_view> {
-    using is_transparent = void;
-  };
-  template <typename T>
-  using ByName = std::unordered_map<std::string, T*, NameHash, std::equal_to<>>;
-
   void Build(const FormSpec& spec);
   void FocusFirstControl();
 
   FormWidget* widget_;
-  ByName<QtLabel> labels_;
-  ByName<QtTextBox> textBoxes_;
-  ByName<Clickable> clickables_;
+  ByName<QtLabel*> labels_;
+  ByName<QtTextBox*> textBoxes_;
+  ByName<Clickable*> clickables_;
   std::vector<QWidget*> tabOrder_;
   QEventLoop* modalLoop_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -10,9 +10,10 @@ namespace {
 
 // Where the control stands and how it looks, as one CSS text: set in one call.
 std::string Look(const ControlSpec& spec, const PageFont& font) {
-  std::string css = "left:" + dom::Px(ToPixels(spec.left)) + ";top:" + dom::Px(ToPixels(spec.top)) +
-                    ";width:" + dom::Px(ToPixels(spec.width)) +
-                    ";height:" + dom::Px(ToPixels(spec.height));
+  std::string css = "left:" + dom::Px(TwipsToPixels(spec.left)) +
+                    ";top:" + dom::Px(TwipsToPixels(spec.top)) +
+                    ";width:" + dom::Px(TwipsToPixels(spec.width)) +
+                    ";height:" + dom::Px(TwipsToPixels(spec.height));
   if (spec.font) css += ";font:" + font.css;
   if (spec.back) css += ";background-color:" + CssColor(*spec.back);
   if (spec.align == Align::Center) css += ";text-align:center";
@@ -37,17 +38,6 @@ std::string Broken(const std::string& shown, const std::vector<std::string>& lin
     from = at + lines[i].size();
   }
   return broken + shown.substr(from);
-}
-
-// The byte of the shown caption that the access key's marker underlines.
-std::size_t MarkedByte(std::string_view caption) {
-  std::size_t shown = 0;
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i, ++shown) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return shown;
-    ++i;
-  }
-  return std::string::npos;
 }
 
 }  // namespace
@@ -94,7 +84,7 @@ void WebLabel::Lay() {
   const std::string shown = Spec().accessKeys ? ShownCaption(caption_) : caption_;
   const int frame = border_ == toolkit::BorderStyle::None ? 0 : 2;
   const std::vector<std::string> lines =
-      Spec().wordWrap ? WrapLines(shown, ToPixels(Spec().width) - frame,
+      Spec().wordWrap ? WrapLines(shown, TwipsToPixels(Spec().width) - frame,
                                   [this](std::string_view run) { return font_.WidthOf(run); })
                       : std::vector<std::string>{shown};
   std::size_t none = std::string::npos;
@@ -120,9 +110,9 @@ WebButton::WebButton(ElementId element, const ControlSpec& spec, const PageFont&
   dom::Style(text, "line-height", dom::Px(font.lineHeight));
   const std::string shown = ShownCaption(spec.caption);
   const std::vector<std::string> lines =
-      WrapLines(shown, ToPixels(spec.width) - 2 * kButtonEdge,
+      WrapLines(shown, TwipsToPixels(spec.width) - 2 * kButtonEdge,
                 [this](std::string_view run) { return font_.WidthOf(run); });
-  std::size_t marked = MarkedByte(spec.caption);
+  std::size_t marked = AccessKeyPosition(spec.caption);
   const std::string broken = Broken(shown, lines, marked);
   dom::Caption(text, broken,
                marked == std::string::npos ? -1 : int(ToUtf16(broken.substr(0, marked)).size()));

@@ -13,10 +13,6 @@
 
 namespace toolkit::web {
 
-inline int ToPixels(int twips) {
-  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
 std::string CssColor(Color color);
 
 // What every control of a window has: its element, and whether it is set visible.

@@ -1,8 +1,8 @@
 #include "web_window.h"
 
 #include <algorithm>
+#include <unordered_map>
 
-#include "toolkit/named.h"
 #include "toolkit/tab_order.h"
 #include "web_backend.h"
 
@@ -58,8 +58,8 @@ WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<vo
   dom::Attribute(close_, "aria-label", "Close");
   dom::Attribute(close_, "tabindex", "-1");
   client_ = dom::Create(element_, "div", "wl-client");
-  dom::StyleText(client_, "width:" + dom::Px(ToPixels(spec.width)) +
-                              ";height:" + dom::Px(ToPixels(spec.height)) +
+  dom::StyleText(client_, "width:" + dom::Px(TwipsToPixels(spec.width)) +
+                              ";height:" + dom::Px(TwipsToPixels(spec.height)) +
                               ";background-color:" + CssColor(spec.back));
   SetCaption(spec.caption);
   Build(spec);
@@ -183,11 +183,11 @@ void WebWindow::SetCaption(std::string_view caption) {
 }
 
 void WebWindow::SetTop(int twips) {
-  dom::Style(element_, "top", dom::Px(ToPixels(twips)));
+  dom::Style(element_, "top", dom::Px(TwipsToPixels(twips)));
 }
 
 void WebWindow::SetLeft(int twips) {
-  dom::Style(element_, "left", dom::Px(ToPixels(twips)));
+  dom::Style(element_, "left", dom::Px(TwipsToPixels(twips)));
 }
 
 void WebWindow::Show() {

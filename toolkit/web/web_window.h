@@ -4,12 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "dom.h"
 #include "toolkit/controls.h"
 #include "toolkit/form_spec.h"
+#include "toolkit/named.h"
 #include "web_controls.h"
 
 namespace toolkit::web {
@@ -36,12 +36,6 @@ class WebWindow final : public toolkit::Window {
   bool Visible() const override { return shown_; }
 
  private:
-  struct NameHash : std::hash<std::string_view> {
-    using is_transparent = void;
-  };
-  template <typename T>
-  using ByName = std::unordered_map<std::string, T*, NameHash, std::equal_to<>>;
-
   void Build(const FormSpec& spec);
   void Clicked(const std::string& control);
   void WindowEvent(const Event& event);
@@ -56,11 +50,11 @@ class WebWindow final : public toolkit::Window {
   ElementId client_;
   std::string caption_;
   std::vector<std::unique_ptr<WebControl>> controls_;
-  ByName<WebLabel> labels_;
-  ByName<WebTextBox> textBoxes_;
-  ByName<WebButton> buttons_;
-  ByName<WebPicture> pictures_;
-  std::unordered_map<std::string, std::function<void()>, NameHash, std::equal_to<>> clicks_;
+  ByName<WebLabel*> labels_;
+  ByName<WebTextBox*> textBoxes_;
+  ByName<WebButton*> buttons_;
+  ByName<WebPicture*> pictures_;
+  ByName<std::function<void()>> clicks_;
   std::vector<WebControl*> tabOrder_;
   bool shown_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
