@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser version into build/web: the page, its style sheet, the script and the
-# WebAssembly module, and the fonts, subset to the characters the game shows. Any static file
-# server can host the folder; scripts/play-web.sh serves it on this machine.
+# Builds the browser version into build/web: the page (with the menu written in), its style sheet,
+# the script and the WebAssembly module, and the fonts, subset to the characters the game shows.
+# Any static file server can host the folder; scripts/play-web.sh serves it on this machine.
 # Usage: scripts/build-web.sh [OUTPUT-FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,4 +19,6 @@ mkdir -p "$out/fonts"
 cp web/index.html web/wordlooms.css build/web-cmake/app/wordlooms.js build/web-cmake/app/wordlooms.wasm "$out/"
 cp data/icons/io.github.velmora.Wordlooms.svg "$out/icon.svg"
 scripts/subset-web-fonts.sh "$out/fonts"
+# The menu written into the page, so that the browser paints it before the program has loaded.
+/usr/bin/python3 tools/web/prerender.py "$out"
 echo "Built $out"

@@ -9,11 +9,24 @@ import statistics
 import sys
 import urllib.parse
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
 from browser import chromium, served  # noqa: E402
 
-# Waits for the menu's window to be on the page, then for two frames, and answers with the time
-# of the largest paint of contents so far: the frame that showed the menu.
+# When the program has taken over the menu that the page came with (or, on the static page, when
+# the menu is parsed): from then on the menu takes input.
+STARTED = """
+new MutationObserver(function(changes, observer) {
+  if (document.querySelector('#screen > .wl-window') && !document.querySelector('[data-pre]')) {
+    window.wlStarted = performance.now();
+    observer.disconnect();
+  }
+}).observe(document, {subtree: true, childList: true, attributes: true,
+                      attributeFilter: ['data-pre']});
+"""
+
+# Waits for the menu's window to be on the page and taking input, then for two frames, and answers
+# with the time of the largest paint of contents so far (the frame that showed the menu) and the
+# time the menu took input from.
 PAINTED = """
 var done = arguments[arguments.length - 1];
 function painted() {
@@ -22,13 +35,13 @@ function painted() {
       var entries = list.getEntries();
       var loaded = performance.getEntriesByType('navigation')
           .concat(performance.getEntriesByType('resource'));
-      done([entries[entries.length - 1].startTime,
+      done([entries[entries.length - 1].startTime, window.wlStarted,
             loaded.map(function(e) { return [e.name, e.encodedBodySize]; })]);
     }).observe({type: 'largest-contentful-paint', buffered: true});
   }); });
 }
 (function wait() {
-  if (document.querySelector('.wl-window .wl-button') && document.fonts.status === 'loaded')
+  if (window.wlStarted && document.fonts.status === 'loaded')
     painted();
   else
     setTimeout(wait, 5);
@@ -50,12 +63,14 @@ def main():
         browser.set_script_timeout(20)
         browser.execute_cdp_cmd("Network.enable", {})
         browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": STARTED})
         load(browser, root)  # the first start of the browser's own machinery counts for neither
-        game, static, ratios = [], [], []
+        game, static, ratios, started = [], [], [], []
         fetched = {}
         for _ in range(rounds):
-            game_time, resources = load(browser, root)
-            static_time, _ = load(browser, root + "static-menu.html")
+            game_time, game_started, resources = load(browser, root)
+            static_time, _, _ = load(browser, root + "static-menu.html")
+            started.append(game_started)
             game.append(game_time)
             static.append(static_time)
             ratios.append(game_time / static_time)
@@ -70,6 +85,7 @@ def main():
     print(f"Navigation to the menu painted, median of {rounds} rounds (ms):")
     print(f"  game {statistics.median(game):7.1f}   static page {statistics.median(static):7.1f}"
           f"   ratio (median of the rounds' ratios) {statistics.median(ratios):.3f}")
+    print(f"Navigation to the game's menu taking input, median (ms): {statistics.median(started):.1f}")
 
 
 if __name__ == "__main__":

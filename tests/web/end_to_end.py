@@ -2,13 +2,32 @@
 headless Chromium, and what its accessibility tree offers a screen reader.
 Usage: end_to_end.py FOLDER (the output of scripts/build-web.sh)"""
 
+import os
 import sys
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.wait import WebDriverWait
 
-from browser import chromium, served
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
+from browser import chromium, served  # noqa: E402
+
+# Keeps the elements the page was served with, before any script of the game has run.
+SERVED = """
+addEventListener('DOMContentLoaded', function() {
+  window.wlServed = Array.from(document.querySelectorAll('#screen *'));
+});
+"""
+
+# Holds the program back from starting until the test calls window.wlStart().
+HELD = """
+var compileStreaming = WebAssembly.compileStreaming;
+WebAssembly.compileStreaming = function(source) {
+  return new Promise(function(start) { window.wlStart = start; }).then(function() {
+    return compileStreaming.call(WebAssembly, source);
+  });
+};
+"""
 
 
 class Session:
@@ -33,6 +52,22 @@ class Session:
 
     def windows(self, form):
         return self.browser.find_elements(By.CSS_SELECTOR, f'.wl-window[data-name="{form}"]')
+
+    def started(self):
+        """The program has started: it has taken over the menu that the page was served with."""
+        return self.browser.execute_script(
+            "return document.querySelector('#screen > .wl-window') !== null"
+            " && document.querySelector('[data-pre]') === null")
+
+    def served_menu_taken_over(self):
+        """The page came with the menu written in, and the program took those very elements over
+        rather than drawing the menu again."""
+        return self.browser.execute_script("""
+            var served = window.wlServed;
+            var now = Array.from(document.querySelectorAll('#screen *'));
+            return served.filter(function(n) { return n.matches('.wl-button'); }).length === 27
+                && now.length === served.length
+                && now.every(function(n, i) { return n === served[i]; });""")
 
     def shown(self, form):
         found = self.windows(form)
@@ -68,7 +103,10 @@ def letter(square):
 
 def play(s):
     b = s.browser
-    s.wait(lambda: s.shown("FrmMain"), "the menu is shown")
+    s.wait(s.started, "the program has started")
+    s.check(s.served_menu_taken_over(),
+            "the page is served with the menu, which the program takes over as it stands")
+    s.check(s.shown("FrmMain"), "the menu is shown")
     s.check(b.title == "Velmora's Wordlooms", "the page is titled as the menu's window")
 
     # Puzzle 1: VIOLIN typed box by box, Tab moving on, then Update.
@@ -141,16 +179,35 @@ def play(s):
     s.check("The game has ended." in b.find_element(By.ID, "screen").text,
             "the page says that the game has ended")
     b.find_element(By.CSS_SELECTOR, ".wl-ended button").click()
-    s.wait(lambda: s.windows("FrmMain") and s.shown("FrmMain"), "the game starts again")
+    s.wait(s.started, "the game starts again")
+    s.check(s.shown("FrmMain"), "the menu is shown again")
     s.check(True, "Play again starts the game afresh")
+
+
+def early_click(s, root):
+    """A click on the served menu before the program has started is not lost."""
+    b = s.browser
+    b.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HELD})
+    b.get(root)
+    s.wait(lambda: b.execute_script("return typeof window.wlStart === 'function'"),
+           "the program is held back")
+    s.control("FrmMain", "CmdPuz01").click()
+    s.check(not s.windows("frmQuote") and not s.started(),
+            "the menu is on the page, and clicked, before the program has started")
+    b.execute_script("window.wlStart()")
+    s.wait(lambda: s.started() and s.shown("frmQuote"), "the held program starts")
+    s.check(s.caption("frmQuote").endswith("#1"),
+            "a click on the menu before the program started opens its puzzle once it has")
 
 
 def main():
     with served(sys.argv[1]) as root, chromium() as browser:
+        browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SERVED})
         browser.get(root)
         session = Session(browser)
         try:
             play(session)
+            early_click(session, root)
         except Exception as error:  # a wait that timed out, or a control that is missing
             session.failures.append(f"stopped: {error!r}")
         for entry in browser.get_log("browser"):

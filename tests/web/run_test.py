@@ -2,11 +2,13 @@
 its status. Usage: run_test.py FOLDER TEST [NAME=VALUE...] [ARGUMENT...]: a NAME=VALUE sets the
 program's environment, anything else is an argument."""
 
+import os
 import sys
 import time
 import urllib.parse
 
-from browser import chromium, served
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
+from browser import chromium, served  # noqa: E402
 
 TIME_LIMIT = 280  # seconds; CTest stops a test at 300
 

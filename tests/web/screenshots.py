@@ -2,13 +2,15 @@
 opened, with VIOLIN updated, and asking before Start Over.
 Usage: screenshots.py FOLDER OUTPUT-FOLDER SCALE (FOLDER: the output of scripts/build-web.sh)"""
 
+import os
 import sys
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.wait import WebDriverWait
 
-from browser import chromium, served
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
+from browser import chromium, served  # noqa: E402
 
 
 def main():
@@ -26,7 +28,10 @@ def main():
             print(f"{out}/web-{name}{suffix}.png")
 
         b.get(root)
-        wait.until(lambda _: b.find_elements(By.CSS_SELECTOR, '[data-name="CmdPuz01"]'))
+        # The menu the page was served with, once the program has taken it over.
+        wait.until(lambda _: b.execute_script(
+            "return document.querySelector('#screen > .wl-window') !== null"
+            " && document.querySelector('[data-pre]') === null"))
         save("main-menu")
         control("FrmMain", "CmdPuz01").click()
         wait.until(lambda _: b.find_elements(By.CSS_SELECTOR, '[data-name="frmQuote"]'))

@@ -6,6 +6,7 @@
 
 extern "C" {
 void wl_init();
+void wl_started();
 void wl_wait(int milliseconds);
 char* wl_take_event(int* fields);
 void wl_post(int task);
@@ -31,6 +32,10 @@ namespace toolkit::web::dom {
 
 void Init() {
   wl_init();
+}
+
+void Started() {
+  wl_started();
 }
 
 void Wait(int milliseconds) {

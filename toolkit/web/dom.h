@@ -37,6 +37,9 @@ enum class EditKind {
 namespace dom {
 
 void Init();
+// The program has built its first window: what the served page held of it and the program did
+// not take over is removed.
+void Started();
 // Waits until an event is queued or `milliseconds` pass, letting the browser run meanwhile.
 void Wait(int milliseconds);
 bool TakeEvent(Event& event);

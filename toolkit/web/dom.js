@@ -8,6 +8,9 @@ mergeInto(LibraryManager.library, {
     queue: [],
     wake: null,
     canvas: null,
+    // Whether the page came with the program's first window already written into it (see adopt),
+    // until the program has started.
+    prerendered: false,
     advances: {},
     font: '',
     // Event kinds, as dom.h numbers them.
@@ -59,6 +62,23 @@ mergeInto(LibraryManager.library, {
                         : (at + (backwards ? order.length - 1 : 1)) % order.length;
       order[next].focus();
     },
+    // The element the page was served with that the program is now making as the next child of
+    // `parent`, if it is of the tag and class asked for: the program takes it over as it stands, so
+    // the menu painted before the program started is not drawn again. After the first element
+    // that differs (a page from another build), the parent's children are all made afresh.
+    adopt: function(parent, tag, cls) {
+      if (!WL.prerendered || !(parent === WL.nodes[0] || parent.wlServed)) return null;
+      var next = parent.wlNext === undefined ? parent.firstElementChild : parent.wlNext;
+      while (next && !next.hasAttribute('data-pre')) next = next.nextElementSibling;
+      if (!next || next.localName !== tag || next.className !== cls) {
+        parent.wlNext = null;
+        return null;
+      }
+      parent.wlNext = next.nextElementSibling;
+      next.removeAttribute('data-pre');
+      next.wlServed = true;
+      return next;
+    },
     onKeyDown: function(e) {
       var win = WL.windowOf(e.target);
       if (e.key === 'Tab' && win) {
@@ -77,6 +97,7 @@ mergeInto(LibraryManager.library, {
   wl_init__deps: ['$WL'],
   wl_init: function() {
     WL.nodes[0] = document.getElementById('screen');
+    WL.prerendered = WL.nodes[0].querySelector('[data-pre]') !== null;
     WL.canvas = document.createElement('canvas').getContext('2d');
     document.addEventListener('keydown', WL.onKeyDown);
     // Each window keeps the control that last had the focus, for when it is shown again.
@@ -93,6 +114,14 @@ mergeInto(LibraryManager.library, {
     if (!last || !last.isConnected || last.closest('[hidden]')) return 0;
     last.focus();
     return document.activeElement === last ? 1 : 0;
+  },
+
+  // The program is up: whatever of the page's prerendered window it did not take over goes.
+  wl_started__deps: ['$WL'],
+  wl_started: function() {
+    if (!WL.prerendered) return;
+    WL.prerendered = false;
+    WL.nodes[0].querySelectorAll('[data-pre]').forEach(function(node) { node.remove(); });
   },
 
   // Waits until an event is queued or `ms` pass, letting the browser paint and take input.
@@ -134,12 +163,17 @@ mergeInto(LibraryManager.library, {
 
   wl_create__deps: ['$WL'],
   wl_create: function(parent, tag, cls) {
-    var node = document.createElement(UTF8ToString(tag));
-    node.className = UTF8ToString(cls);
+    tag = UTF8ToString(tag);
+    cls = UTF8ToString(cls);
+    var node = WL.adopt(WL.nodes[parent], tag, cls);
+    if (!node) {
+      node = document.createElement(tag);
+      node.className = cls;
+      WL.nodes[parent].appendChild(node);
+    }
     var id = WL.free.length ? WL.free.pop() : WL.nodes.length;
     node.wlId = id;
     WL.nodes[id] = node;
-    WL.nodes[parent].appendChild(node);
     if (node.tagName === 'INPUT') {
       node.addEventListener('beforeinput', WL.onBeforeInput);
       node.addEventListener('input', WL.onInput);
@@ -192,7 +226,8 @@ mergeInto(LibraryManager.library, {
 
   wl_text__deps: ['$WL'],
   wl_text: function(id, text) {
-    WL.nodes[id].textContent = UTF8ToString(text);
+    var value = UTF8ToString(text);
+    if (WL.nodes[id].textContent !== value) WL.nodes[id].textContent = value;
   },
 
   // A caption in lines, each break a '\n' after the blanks it takes: those are kept, unseen, so
@@ -200,7 +235,10 @@ mergeInto(LibraryManager.library, {
   // key's, unless `mark` is negative.
   wl_caption__deps: ['$WL'],
   wl_caption: function(id, text, mark) {
-    var node = WL.nodes[id];
+    var shown = WL.nodes[id];
+    // While the program starts, a caption it took over from the served page is written aside and
+    // kept if it is the same.
+    var node = WL.prerendered && shown.wlServed ? shown.cloneNode(false) : shown;
     var s = UTF8ToString(text);
     node.textContent = '';
     var parts = [];
@@ -228,6 +266,9 @@ mergeInto(LibraryManager.library, {
         node.append(piece);
       }
     });
+    if (node !== shown && node.innerHTML !== shown.innerHTML) {
+      shown.replaceChildren.apply(shown, node.childNodes);
+    }
   },
 
   wl_focus__deps: ['$WL'],

@@ -26,6 +26,7 @@ MsgBoxResult WebBackend::MsgBox(std::string_view text, std::string_view title, M
 int WebBackend::Run() {
   quit_ = false;
   running_ = true;
+  dom::Started();
   while (!quit_) HandleEvents(kIdleWait);
   running_ = false;
   return 0;

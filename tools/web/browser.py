@@ -1,5 +1,6 @@
 """A folder served on the loopback address and a headless Chromium driven by WebDriver: what the
-browser tests, the screenshots and the benchmark share."""
+browser tests, the screenshots, the benchmark and the build's writing of the menu into the page
+share."""
 
 import contextlib
 import functools
