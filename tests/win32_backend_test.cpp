@@ -277,6 +277,50 @@ TEST(Win32Backend, BoxesAndWordEndSquaresAreClosedInBlack) {
   d.Settle();
 }
 
+// Next frames some squares and unframes others. Each is drawn as it now stands without a repaint
+// of the whole window: no line is left where a frame was (a neighbour standing over a square's
+// edge draws that edge too), and every frame is whole.
+TEST(Win32Backend, SquaresGainAndLoseTheirFramesCleanlyThroughNext) {
+  driver::Win32Driver d;
+  toolkit::Program program(d.Backend());
+  std::int16_t puzzleNum = 1;
+  board::Board board(program, puzzleNum);
+  board.Show();
+  d.Settle();
+  const toolkit::Color black{0, 0, 0};
+  const auto framed = [&](int square) {
+    return d.BorderOf("frmQuote", board::LetterLabelName(square)) == driver::Border::FlatLine;
+  };
+  for (int puzzle : {2, 3}) {  // puzzle 2 has no third line of squares; puzzle 3 fills it again
+    SCOPED_TRACE(puzzle);
+    d.Click("frmQuote", "CmdNext");
+    d.Settle();
+    for (int square = 1; square <= catalogue::kCellCount; ++square) {
+      const HWND label = d.ControlHandle("frmQuote", board::LetterLabelName(square));
+      const Size size = OuterSize(label);
+      const int column = (square - 1) % catalogue::kLineLength;
+      const bool leftFramed = column > 0 && framed(square - 1);
+      const bool rightFramed = column < catalogue::kLineLength - 1 && framed(square + 1);
+      const toolkit::Color inside = ScreenPixel(label, size.width / 2, 1);
+      for (int y = 1; y < size.height - 1; ++y) {
+        if (framed(square)) {
+          EXPECT_EQ(ScreenPixel(label, 0, y), black) << "square " << square << ", y " << y;
+          EXPECT_EQ(ScreenPixel(label, size.width - 1, y), black) << "square " << square;
+        } else {
+          if (!leftFramed) {
+            EXPECT_EQ(ScreenPixel(label, 0, y), inside) << "square " << square << ", y " << y;
+          }
+          if (!rightFramed) {
+            EXPECT_EQ(ScreenPixel(label, size.width - 1, y), inside) << "square " << square;
+          }
+        }
+      }
+    }
+  }
+  board.Unload();
+  d.Settle();
+}
+
 // Neighbouring framed squares overlap by 15 twips so that their frames fall on one line: at every
 // resolution, a square's last column of pixels is its right-hand neighbour's first.
 TEST(Win32Backend, NeighbouringSquaresShareOneBorderLineAtEveryResolution) {

@@ -55,6 +55,16 @@ void RedrawFramesBelow(HWND window) {
   ReleaseDC(window, dc);
 }
 
+// Paints the label's rectangle again, together with the neighbours overlapping it: one standing
+// higher drew the label's edge as its own (above), and draws it again as it now is, or not at all.
+void RepaintWithNeighbours(HWND window) {
+  RECT rectangle;
+  GetWindowRect(window, &rectangle);
+  const HWND parent = GetParent(window);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rectangle), 2);
+  RedrawWindow(parent, &rectangle, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 WNDPROC staticProcedure = nullptr;
 
 LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -90,7 +100,9 @@ void Win32Label::SetCaption(std::string_view caption) {
 }
 
 void Win32Label::SetVisible(bool visible) {
+  if (visible == Shown(window_)) return;
   Show(window_, visible);
+  if (GetWindowLongPtrW(window_, GWL_STYLE) & WS_BORDER) RepaintWithNeighbours(window_);
 }
 
 bool Win32Label::Visible() const {
@@ -107,7 +119,7 @@ void Win32Label::SetBorderStyle(toolkit::BorderStyle style) {
   SetWindowLongPtrW(window_, GWL_STYLE, wanted);
   SetWindowPos(window_, nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(window_, nullptr, TRUE);
+  RepaintWithNeighbours(window_);
 }
 
 toolkit::BorderStyle Win32Label::BorderStyle() const {
