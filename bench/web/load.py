@@ -85,7 +85,8 @@ def main():
     print(f"Navigation to the menu painted, median of {rounds} rounds (ms):")
     print(f"  game {statistics.median(game):7.1f}   static page {statistics.median(static):7.1f}"
           f"   ratio (median of the rounds' ratios) {statistics.median(ratios):.3f}")
-    print(f"Navigation to the game's menu taking input, median (ms): {statistics.median(started):.1f}")
+    print("Navigation to the game's menu taking input, median (ms): "
+          f"{statistics.median(started):.1f}")
 
 
 if __name__ == "__main__":
