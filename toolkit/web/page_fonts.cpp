@@ -63,13 +63,9 @@ PageFont MakePageFont(const Font& font) {
 }  // namespace
 
 double PageFont::WidthOf(std::string_view text) const {
-  const std::u16string units = ToUtf16(text);
   double width = 0;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t c = units[i];
-    const bool pair = c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-                      units[i + 1] < 0xE000;
-    if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+  for (std::size_t i = 0; i < text.size();) {
+    const auto [c, length] = DecodeUtf8(text, i);
     const auto found =
         face ? std::lower_bound(face->advances.begin(), face->advances.end(), c,
                                 [](const auto& entry, char32_t key) { return entry.first < key; })
@@ -77,7 +73,8 @@ double PageFont::WidthOf(std::string_view text) const {
     if (face && found != face->advances.end() && found->first == c)
       width += std::lround(found->second * pixels / face->unitsPerEm);
     else  // a character the page's fonts do not hold: the browser's fallback measures it
-      width += dom::TextWidth(css, ToUtf8(pair ? units.substr(i - 1, 2) : units.substr(i, 1)));
+      width += dom::TextWidth(css, text.substr(i, length));
+    i += length;
   }
   return width;
 }

@@ -23,19 +23,20 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// The code point that starts at `text[i]`, and how many bytes it takes.
-std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
+}  // namespace
+
+std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
   const std::size_t length = lead < 0x80       ? 1
                              : lead >> 5 == 6  ? 2
                              : lead >> 4 == 14 ? 3
                              : lead >> 3 == 30 ? 4
                                                : 0;
-  if (length == 0 || i + length > text.size()) return {kReplacement, 1};
+  if (length == 0 || at + length > text.size()) return {kReplacement, 1};
   if (length == 1) return {lead, 1};
   char32_t c = lead & (0x7F >> length);
   for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k]);
+    const auto next = static_cast<unsigned char>(text[at + k]);
     if ((next & 0xC0) != 0x80) return {kReplacement, 1};
     c = (c << 6) | (next & 0x3F);
   }
@@ -44,8 +45,6 @@ std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t i
     return {kReplacement, 1};
   return {c, length};
 }
-
-}  // namespace
 
 std::u16string ToUtf16(std::string_view text) {
   std::u16string out;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "web_backend.h"
+#include "web_window.h"
 
 namespace toolkit::web {
 
@@ -18,11 +19,8 @@ MsgBoxResult ShowMessageBox(WebBackend& backend, std::string_view text, std::str
   const ElementId box = dom::Create(kScreen, "div", "wl-window wl-message-box");
   dom::Attribute(box, "role", "alertdialog");
   dom::Attribute(box, "aria-label", std::string(title));
-  const ElementId bar = dom::Create(box, "div", "wl-title");
-  dom::Text(dom::Create(bar, "span", "wl-caption"), std::string(title));
-  const ElementId close = dom::Create(bar, "button", "wl-close");
-  dom::Attribute(close, "aria-label", "Close");
-  dom::Attribute(close, "tabindex", "-1");
+  const auto [caption, close] = MakeTitleBar(box);
+  dom::Text(caption, std::string(title));
   const ElementId body = dom::Create(box, "div", "wl-message");
   if (withCancel) {
     const ElementId icon = dom::Create(body, "div", "wl-information");

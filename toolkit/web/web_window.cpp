@@ -42,6 +42,15 @@ const char* ClassOf(Kind kind) {
 
 }  // namespace
 
+TitleBar MakeTitleBar(ElementId window) {
+  const ElementId bar = dom::Create(window, "div", "wl-title");
+  const TitleBar made{dom::Create(bar, "span", "wl-caption"),
+                      dom::Create(bar, "button", "wl-close")};
+  dom::Attribute(made.close, "aria-label", "Close");
+  dom::Attribute(made.close, "tabindex", "-1");
+  return made;
+}
+
 WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl)
     : backend_(backend),
       closeControl_(std::move(closeControl)),
@@ -52,11 +61,9 @@ WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<vo
   dom::Attribute(element_, "hidden", "");
   dom::Attribute(element_, "role", "dialog");
   dom::Attribute(element_, "data-name", spec.name);
-  const ElementId bar = dom::Create(element_, "div", "wl-title");
-  captionText_ = dom::Create(bar, "span", "wl-caption");
-  close_ = dom::Create(bar, "button", "wl-close");
-  dom::Attribute(close_, "aria-label", "Close");
-  dom::Attribute(close_, "tabindex", "-1");
+  const TitleBar bar = MakeTitleBar(element_);
+  captionText_ = bar.caption;
+  close_ = bar.close;
   client_ = dom::Create(element_, "div", "wl-client");
   dom::StyleText(client_, "width:" + dom::Px(TwipsToPixels(spec.width)) +
                               ";height:" + dom::Px(TwipsToPixels(spec.height)) +
@@ -207,7 +214,6 @@ void WebWindow::FocusFirstControl() {
 
 void WebWindow::ShowModal() {
   Show();
-  if (!shown_) return;
   backend_.ModalBegins(element_);
   const std::shared_ptr<bool> alive = alive_;
   while (*alive && shown_ && !backend_.Quitting()) backend_.HandleEvents(kIdleWait);

@@ -16,6 +16,14 @@ namespace toolkit::web {
 
 class WebBackend;
 
+// The title bar every window of the page has, the message boxes' too: its caption's element and
+// the close control, which takes no focus, as the desktop's does not.
+struct TitleBar {
+  ElementId caption;
+  ElementId close;
+};
+TitleBar MakeTitleBar(ElementId window);
+
 class WebWindow final : public toolkit::Window {
  public:
   WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl);
