@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "driver/stall.h"
+
 namespace testing_gui {
 
 QWidget* FindForm(const QString& name) {
@@ -30,6 +32,17 @@ bool WaitUntil(const std::function<bool()>& condition) {
   return true;
 }
 
+std::vector<std::string> WindowsUp() {
+  std::vector<std::string> windows;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    windows.push_back(qobject_cast<QMessageBox*>(window)
+                          ? "message box \"" + window->windowTitle().toStdString() + '"'
+                          : window->objectName().toStdString());
+  }
+  return windows;
+}
+
 void PressAccessKey(const QString& form, Qt::Key key) {
   QTest::keyClick(FindForm(form)->windowHandle(), key, Qt::AltModifier);
 }
@@ -40,20 +53,51 @@ void FlushDeletedWindows() {
 
 namespace {
 
+void ReportStall(const std::string& waitedFor) {
+  driver::ReportStall(waitedFor, WindowsUp());
+}
+[[noreturn]] void GiveUp(const std::string& waitedFor) {
+  driver::GiveUp(waitedFor, WindowsUp());
+}
+
 SeenMessageBox Answer(const std::function<void()>& open, const std::function<void()>& whileUp,
-                      const std::function<void(QMessageBox&)>& answer) {
+                      const std::function<void(QMessageBox&)>& answer, const std::string& how) {
   SeenMessageBox seen;
+  bool answered = false;
+  QPointer<QMessageBox> waiting;
+  QElapsedTimer clock;
+  clock.start();
   QTimer poll;
   poll.setInterval(10);
   QObject::connect(&poll, &QTimer::timeout, [&] {
+    // Still inside `open` once the answer was given: the box or its loop did not take it.
+    if (answered) {
+      if (clock.elapsed() < driver::kPatienceMs) return;
+      poll.stop();
+      const std::string box = "the message box \"" + seen.title.toStdString() + '"';
+      if (!waiting || !waiting->isVisible())
+        GiveUp("the call that showed " + box + " to return once the box was gone");
+      ReportStall(box + " to close after " + how);
+      waiting->done(QMessageBox::Cancel);
+      return;
+    }
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    poll.stop();
+    if (!box) {
+      if (clock.elapsed() < driver::kPatienceMs) return;
+      poll.stop();
+      ReportStall("a message box to come up");
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      return;
+    }
+    poll.stop();  // whileUp may handle events: this must not run again meanwhile
     seen = {true,        box->windowTitle(),     box->text(),
             box->icon(), box->standardButtons(), box->standardButton(box->defaultButton())};
-    const QPointer<QMessageBox> waiting = box;
+    waiting = box;
     whileUp();
     if (waiting) answer(*waiting);
+    answered = true;
+    clock.restart();
+    poll.start();
   });
   poll.start();
   open();
@@ -66,35 +110,60 @@ SeenMessageBox Answer(const std::function<void()>& open, const std::function<voi
 SeenMessageBox AnswerMessageBox(const std::function<void()>& open,
                                 QMessageBox::StandardButton button,
                                 const std::function<void()>& whileUp) {
-  return Answer(open, whileUp, [button](QMessageBox& box) {
-    if (QAbstractButton* pressed = box.button(button))
-      pressed->click();
-    else
-      box.close();  // the title bar's close control
-  });
+  return Answer(
+      open, whileUp,
+      [button](QMessageBox& box) {
+        if (QAbstractButton* pressed = box.button(button))
+          pressed->click();
+        else
+          box.close();  // the title bar's close control
+      },
+      "its button " + std::to_string(int(button)) + " was clicked");
 }
 
 SeenMessageBox AnswerMessageBoxWithKey(const std::function<void()>& open, int key,
                                        const std::function<void()>& whileUp) {
-  return Answer(open, whileUp, [key](QMessageBox& box) { QTest::keyClick(&box, Qt::Key(key)); });
+  return Answer(
+      open, whileUp, [key](QMessageBox& box) { QTest::keyClick(&box, Qt::Key(key)); },
+      "key " + std::to_string(key) + " was pressed on it");
 }
 
 void WhileModal(const std::function<void()>& open, const std::function<void()>& inside) {
   // Waits for the window that `open` shows modally: an event loop may run before it is up.
   QWidget* const before = QApplication::activeModalWidget();
+  bool ran = false;
+  QString closingName;
+  QElapsedTimer clock;
+  clock.start();
   QTimer poll;
   poll.setInterval(0);
   QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (ran) {
+      // Still inside `open`: nothing else can end the loop of a form that will not go.
+      if (clock.elapsed() > driver::kPatienceMs)
+        GiveUp("the modal window " + closingName.toStdString() + " to go after it was closed");
+      return;
+    }
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == before) return;
-    poll.stop();
+    if (!modal || modal == before) {
+      if (clock.elapsed() > driver::kPatienceMs) GiveUp("a modal window to come up");
+      return;
+    }
+    ran = true;
+    poll.stop();  // `inside` handles events: this must not run again meanwhile
     inside();
     // Close whatever modal window is still up, so that `open` can return.
-    if (QApplication::activeModalWidget() == modal) modal->close();
+    if (QApplication::activeModalWidget() == modal) {
+      closingName = modal->objectName();
+      modal->close();
+      clock.restart();
+      poll.start(10);
+    }
   });
   poll.start();
   open();
   poll.stop();
+  if (!ran) ReportStall("a modal window to come up (the call that was to show it returned)");
 }
 
 }  // namespace testing_gui

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testing_gui {
 
@@ -21,6 +22,9 @@ T* Control(const QString& form, const QString& name) {
 
 // Handles events until `condition` holds or two seconds pass; says whether it held.
 bool WaitUntil(const std::function<bool()>& condition);
+
+// The top-level windows shown: forms by name, message boxes by title.
+std::vector<std::string> WindowsUp();
 
 // Presses Alt+`key` on the form's window, where access keys are looked up as for a player.
 void PressAccessKey(const QString& form, Qt::Key key);
@@ -40,7 +44,9 @@ struct SeenMessageBox {
 
 // Runs `open`, which shows a message box, answers the box by clicking `button` (NoButton: its
 // close control) or pressing `key`, and returns what the box showed.
-// `whileUp` runs while the box waits, before it is answered.
+// `whileUp` runs while the box waits, before it is answered. A box that does not come up, or
+// does not close once answered, within the patience of driver/stall.h fails the test and is
+// closed.
 SeenMessageBox AnswerMessageBox(
     const std::function<void()>& open, QMessageBox::StandardButton button,
     const std::function<void()>& whileUp = [] {});
@@ -48,7 +54,9 @@ SeenMessageBox AnswerMessageBoxWithKey(
     const std::function<void()>& open, int key, const std::function<void()>& whileUp = [] {});
 
 // Runs `open`, which shows a modal form and returns only when it closes; `inside` runs while the
-// form is up. Whatever `inside` leaves open is closed afterwards, so a failed check never hangs.
+// form is up. Whatever `inside` leaves open is closed afterwards, so a failed check never hangs;
+// a form that does not come up, or does not go once closed, within the patience of
+// driver/stall.h fails the test.
 void WhileModal(const std::function<void()>& open, const std::function<void()>& inside);
 
 }  // namespace testing_gui

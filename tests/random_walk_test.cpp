@@ -98,12 +98,20 @@ class Walk {
 
   void Run() {
     while (!Over()) MenuStep();
+    if (::testing::Test::HasFailure() && !failed_)
+      std::cout << "the walk stopped at step " << taken_ << ", its last action " << lastAction_
+                << " (replay with WORDLOOMS_WALK_SEED=" << seed_ << ")" << std::endl;
   }
   std::uint64_t Taken() const { return taken_; }
   const std::set<int>& PuzzlesSeen() const { return seen_; }
 
  private:
-  bool Over() const { return failed_ || taken_ >= steps_; }
+  // A failed check or a driver's wait that passed its bound ends the walk where it stands.
+  bool Over() const { return failed_ || ::testing::Test::HasFailure() || taken_ >= steps_; }
+  // Said with any failure within the step, a driver's included.
+  std::string Whereabouts() const {
+    return "walk seed " + std::to_string(seed_) + ", step " + std::to_string(taken_);
+  }
   int Pick(int below) { return int(std::uniform_int_distribution<int>(0, below - 1)(random_)); }
   bool Chance(int percent) { return Pick(100) < percent; }
   template <typename T>
@@ -123,6 +131,7 @@ class Walk {
 
   void MenuStep() {
     ++taken_;
+    SCOPED_TRACE(Whereabouts());
     Expect(d_.FormVisible(kMenu), "the menu does not show");
     const int choice = Pick(20);
     if (choice == 0) {
@@ -164,6 +173,7 @@ class Walk {
     Check();
     while (!Over() && menu_.frmQuote().IsLoaded()) {
       ++taken_;
+      SCOPED_TRACE(Whereabouts());
       seen_.insert(oracleNum_);
       if (!BoardStep()) return;
       Check();
