@@ -1,10 +1,11 @@
-// What only the Qt backend can be asked: the font Qt resolves for the design's typeface, and what
-// a screen reader is told of a caption.
+// What only the Qt backend can be asked: the font Qt resolves for the design's typeface, what a
+// screen reader is told of a caption, and when its press of a button lands.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/main_menu.h"
 #include "gui_helpers.h"
@@ -48,6 +49,29 @@ TEST_F(QtOnlyTest, ScreenReadersHearCaptionsWithoutTheirMarkers) {
         QAccessible::queryAccessibleInterface(Control<QPushButton>("FrmMain", name));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(QAccessible::Name), spoken);
+  }
+}
+
+// Qt lands a screen reader's press of a button a moment after it is asked for. One asked for
+// behind the Start Over box does nothing, even when the box is answered before it lands.
+TEST_F(QtOnlyTest, AScreenReadersPressBehindABoxDoesNothingWhenItLandsLater) {
+  menu.PuzzleNum = 1;
+  menu.frmQuote().Show();
+  for (const char* name : {"cmdStartOver", "CmdExit", "CmdNext"}) {
+    SCOPED_TRACE(name);
+    testing_gui::AnswerMessageBox(
+        [] { QTest::mouseClick(Control("frmQuote", "cmdStartOver"), Qt::LeftButton); },
+        QMessageBox::Cancel,
+        [name] {
+          QAccessibleInterface* button =
+              QAccessible::queryAccessibleInterface(Control<QPushButton>("frmQuote", name));
+          button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        });
+    // Long enough for the press to land; a box it opened is answered so that nothing hangs.
+    const auto late = testing_gui::AnswerMessageBox([] { QTest::qWait(300); }, QMessageBox::Cancel);
+    EXPECT_FALSE(late.shown);
+    ASSERT_TRUE(menu.frmQuote().IsLoaded());
+    EXPECT_EQ(menu.PuzzleNum, 1);
   }
 }
 

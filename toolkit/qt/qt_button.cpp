@@ -2,10 +2,12 @@
 
 #include <qdrawutil.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <utility>
 
 #include "qt_convert.h"
 #include "toolkit/captions.h"
@@ -16,10 +18,18 @@ namespace toolkit::qt {
 QtButton::QtButton(const ControlSpec& spec, QWidget* parent)
     : QPushButton(ToQString(spec.caption), parent) {
   setAutoDefault(false);
+  // Every way of pressing (mouse, keys, a screen reader's action) starts with this signal. A
+  // screen reader's press lands a moment later: if it was asked for while another window held
+  // input, it must not act once that window has gone.
+  connect(this, &QPushButton::pressed, this, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    pressedWhileBlocked_ = modal && modal != window();
+  });
   // One handler at a time, as on every backend. The handler may unload the form: the button then
   // goes only once control is back in the event loop, so the click's own signal delivery never
   // touches a freed widget.
   connect(this, &QPushButton::clicked, this, [this] {
+    if (std::exchange(pressedWhileBlocked_, false)) return;
     if (const auto handler = click_) handler();
   });
   if (spec.back) {

@@ -35,6 +35,7 @@ class QtButton final : public QPushButton, public Clickable {
 
  private:
   std::function<void()> click_;
+  bool pressedWhileBlocked_ = false;
   mutable std::optional<Layout> layout_;
 };
 
