@@ -70,15 +70,20 @@ SeenMessageBox Answer(const std::function<void()>& open, const std::function<voi
   QTimer poll;
   poll.setInterval(10);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    // Still inside `open` once the answer was given: the box or its loop did not take it.
+    // Still inside `open` once the answer was given: a box up now is the answered one, which did
+    // not take its answer, or one that nobody will answer.
     if (answered) {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        clock.restart();  // the handler goes on after its box, for as long as it takes
+        return;
+      }
       if (clock.elapsed() < driver::kPatienceMs) return;
       poll.stop();
-      const std::string box = "the message box \"" + seen.title.toStdString() + '"';
-      if (!waiting || !waiting->isVisible())
-        GiveUp("the call that showed " + box + " to return once the box was gone");
-      ReportStall(box + " to close after " + how);
-      waiting->done(QMessageBox::Cancel);
+      const std::string title = '"' + box->windowTitle().toStdString() + '"';
+      ReportStall(box == waiting ? "the message box " + title + " to close after " + how
+                                 : "the message box " + title + ", which nothing answers, to go");
+      box->done(QMessageBox::Cancel);
       return;
     }
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -139,8 +144,11 @@ void WhileModal(const std::function<void()>& open, const std::function<void()>& 
   poll.setInterval(0);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (ran) {
-      // Still inside `open`: nothing else can end the loop of a form that will not go.
-      if (clock.elapsed() > driver::kPatienceMs)
+      // Still inside `open`: nothing else can end the loop of a form that will not go. Once it
+      // has gone, the handler that showed it goes on for as long as it takes.
+      if (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == before)
+        clock.restart();
+      else if (clock.elapsed() > driver::kPatienceMs)
         GiveUp("the modal window " + closingName.toStdString() + " to go after it was closed");
       return;
     }

@@ -14,9 +14,9 @@ namespace {
 
 using driver::kPatienceMs;
 
-int ShowBox() {
+int ShowBox(const QString& title = "Waiting") {
   QMessageBox box;
-  box.setWindowTitle("Waiting");
+  box.setWindowTitle(title);
   box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
   return box.exec();
 }
@@ -33,6 +33,19 @@ TEST(BoundedWaits, ABoxThatIgnoresItsAnswerFailsTheTestAndIsClosed) {
   EXPECT_TRUE(seen.shown);
   EXPECT_EQ(result, QMessageBox::Cancel);
   EXPECT_LT(clock.elapsed(), 2 * kPatienceMs);
+}
+
+// The shape of a late press that opened a second box behind the answered one's back.
+TEST(BoundedWaits, ABoxThatNothingAnswersFailsTheTestAndIsClosed) {
+  int second = -1;
+  EXPECT_NONFATAL_FAILURE(testing_gui::AnswerMessageBox(
+                              [&] {
+                                ShowBox();
+                                second = ShowBox("Unasked");
+                              },
+                              QMessageBox::Ok),
+                          "the message box \"Unasked\", which nothing answers, to go");
+  EXPECT_EQ(second, QMessageBox::Cancel);
 }
 
 TEST(BoundedWaits, AWindowThatIsNotAMessageBoxFailsTheTestAndIsClosed) {

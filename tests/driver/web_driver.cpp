@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "driver.h"
+#include "stall.h"
 #include "toolkit/web/web_backend.h"
 
 extern "C" {
@@ -21,7 +22,8 @@ namespace driver {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kPatience = std::chrono::seconds(2);
+// What WaitUntil promises.
+constexpr auto kWaitUntil = std::chrono::seconds(2);
 
 std::string Ask(const char* what, std::string_view form = {}, std::string_view control = {},
                 std::string_view extra = {}) {
@@ -197,7 +199,7 @@ class WebDriver final : public Driver {
   void Close(std::string_view form) override { ActAndHandle("close", form); }
 
   bool WaitUntil(const std::function<bool()>& condition) override {
-    const auto deadline = Clock::now() + kPatience;
+    const auto deadline = Clock::now() + kWaitUntil;
     while (!condition()) {
       if (Clock::now() > deadline) return false;
       backend_.HandleEvents(10);
@@ -216,11 +218,10 @@ class WebDriver final : public Driver {
   SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer,
                                   const std::function<void()>& whileUp) override {
     auto seen = std::make_shared<SeenMessageBox>();
-    auto done = std::make_shared<bool>(false);
-    const auto deadline = Clock::now() + kPatience;
+    auto returned = std::make_shared<bool>(false);
     WhenReady(
-        done, deadline, [] { return !Ask("messageBox").empty(); },
-        [seen, answer, whileUp] {
+        returned, [] { return !Ask("messageBox").empty(); },
+        [this, seen, answer, whileUp, returned] {
           const std::vector<std::string> box = Split(Ask("messageBox"), '\x1f');
           seen->shown = true;
           seen->title = box[0];
@@ -235,30 +236,46 @@ class WebDriver final : public Driver {
           whileUp();
           static constexpr const char* kAnswers[] = {"ok", "cancel", "close", "Escape", "Enter"};
           Act("answer", {}, {}, kAnswers[int(answer)]);
-        });
+          // Still inside `open` once the answer was given: a box up now is the answered one, which
+          // did not take its answer, or one that nothing will answer.
+          AfterAnswer(returned,
+                      seen->title + "\" to close after its answer " + kAnswers[int(answer)]);
+        },
+        [this] { ReportStall("a message box to come up", WindowsUp()); });
     open();
-    *done = true;
+    *returned = true;
     return *seen;
   }
 
   void WhileModal(const std::function<void()>& open, const std::function<void()>& inside) override {
-    auto done = std::make_shared<bool>(false);
+    auto returned = std::make_shared<bool>(false);
+    auto ran = std::make_shared<bool>(false);
     const std::string before = Ask("modalForm");
-    const auto deadline = Clock::now() + kPatience;
     WhenReady(
-        done, deadline,
+        returned,
         [before] {
           const std::string modal = Ask("modalForm");
           return !modal.empty() && modal != before;
         },
-        [inside] {
+        [this, inside, returned, ran] {
+          *ran = true;
           const std::string modal = Ask("modalForm");
           inside();
           // Close whatever modal window is still up, so that `open` can return.
-          if (Ask("modalForm") == modal) Act("close", modal);
-        });
+          if (Ask("modalForm") != modal) return;
+          Act("close", modal);
+          // Nothing else can end the loop of a form that will not go.
+          WhenReady(
+              returned, [modal] { return Ask("modalForm") != modal; }, [] {},
+              [this, modal] {
+                GiveUp("the modal window " + modal + " to go after it was closed", WindowsUp());
+              });
+        },
+        [this] { GiveUp("a modal window to come up", WindowsUp()); });
     open();
-    *done = true;
+    *returned = true;
+    if (!*ran)
+      ReportStall("a modal window to come up (the call that was to show it returned)", WindowsUp());
   }
 
  private:
@@ -268,19 +285,54 @@ class WebDriver final : public Driver {
     backend_.HandleEvents(0);
   }
 
-  // Runs `then` from the event loop once `ready` holds, looking every few milliseconds until
-  // `done` is set or the deadline passes.
-  void WhenReady(std::shared_ptr<bool> done, Clock::time_point deadline,
-                 std::function<bool()> ready, std::function<void()> then) {
-    backend_.Post([this, done, deadline, ready, then] {
-      if (*done || Clock::now() > deadline) return;
-      if (!ready()) {
+  // Watches for a message box that stays up once a box was answered: `answered` says what was
+  // waited for if it is the same box. A handler that goes on after its box is left to it.
+  void AfterAnswer(std::shared_ptr<bool> returned, std::string answered,
+                   Clock::time_point since = Clock::now()) {
+    backend_.Post([this, returned, answered, since] {
+      if (*returned) return;
+      const std::string box = Ask("messageBox");
+      if (box.empty()) {
         emscripten_sleep(5);
-        WhenReady(done, deadline, ready, then);
-        return;
+        AfterAnswer(returned, answered);
+      } else if (Clock::now() - since < std::chrono::milliseconds(kPatienceMs)) {
+        emscripten_sleep(5);
+        AfterAnswer(returned, answered, since);
+      } else {
+        const std::string title = Split(box, '\x1f')[0];
+        ReportStall(answered.starts_with(title + '"')
+                        ? "the message box \"" + answered
+                        : "the message box \"" + title + "\", which nothing answers, to go",
+                    WindowsUp());
+        Act("answer", {}, {}, "cancel");
       }
-      *done = true;
-      then();
+    });
+  }
+
+  // The forms shown, and the message box by its title.
+  std::vector<std::string> WindowsUp() {
+    std::vector<std::string> windows = VisibleForms();
+    const std::vector<std::string> box = Split(Ask("messageBox"), '\x1f');
+    if (!box.empty()) windows.push_back("message box \"" + box[0] + '"');
+    return windows;
+  }
+
+  // Runs `then` from the event loop once `ready` holds, looking every few milliseconds until
+  // `open` has returned; `late` runs instead if the patience of stall.h passes first.
+  void WhenReady(std::shared_ptr<bool> returned, std::function<bool()> ready,
+                 std::function<void()> then, std::function<void()> late,
+                 Clock::time_point deadline = Clock::now() +
+                                              std::chrono::milliseconds(kPatienceMs)) {
+    backend_.Post([this, returned, ready, then, late, deadline] {
+      if (*returned) return;
+      if (ready()) {
+        then();
+      } else if (Clock::now() > deadline) {
+        late();
+      } else {
+        emscripten_sleep(5);
+        WhenReady(returned, ready, then, late, deadline);
+      }
     });
   }
 

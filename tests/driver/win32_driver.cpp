@@ -5,6 +5,7 @@
 #include <chrono>
 #include <utility>
 
+#include "stall.h"
 #include "toolkit/captions.h"
 #include "toolkit/text_lines.h"
 #include "toolkit/win32/win32_text.h"
@@ -90,6 +91,31 @@ class Canvas {
   HBITMAP bitmap_;
   HGDIOBJ old_;
 };
+
+// The windows shown: forms by name, message boxes by title.
+std::vector<std::string> WindowsUp() {
+  std::vector<std::string> windows;
+  for (HWND window : ThreadWindows()) {
+    if (!IsWindowVisible(window)) continue;
+    const Win32Window* form = Win32Window::FromHandle(window);
+    windows.push_back(form ? form->Name()
+                      : ClassOf(window) == L"#32770"
+                          ? "message box \"" + Narrow(WindowText(window)) + '"'
+                          : Narrow(ClassOf(window)));
+  }
+  return windows;
+}
+
+HWND MessageBoxUp() {
+  HWND box = nullptr;
+  for (HWND window : ThreadWindows())
+    if (ClassOf(window) == L"#32770" && IsWindowVisible(window)) box = window;
+  return box;
+}
+
+bool PatienceOver(std::chrono::steady_clock::time_point since) {
+  return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(kPatienceMs);
+}
 
 // The one timer callback of a test at a time, with what it runs.
 std::function<void()>* timerAction = nullptr;
@@ -487,12 +513,35 @@ SeenMessageBox Win32Driver::AnswerMessageBox(const std::function<void()>& open, 
                                              const std::function<void()>& whileUp) {
   SeenMessageBox seen;
   UINT_PTR timer = 0;
+  HWND answered = nullptr;
+  auto since = std::chrono::steady_clock::now();
   std::function<void()> poll = [&] {
-    HWND box = nullptr;
-    for (HWND window : ThreadWindows())
-      if (ClassOf(window) == L"#32770" && IsWindowVisible(window)) box = window;
-    if (!box) return;
-    KillTimer(nullptr, timer);
+    // Still inside `open` once the answer was given: a box up now is the answered one, which did
+    // not take its answer, or one that nothing will answer.
+    if (answered) {
+      const HWND box = MessageBoxUp();
+      if (!box) {
+        since = std::chrono::steady_clock::now();  // the handler goes on after its box
+        return;
+      }
+      if (!PatienceOver(since)) return;
+      KillTimer(nullptr, timer);
+      const std::string title = '"' + Narrow(WindowText(box)) + '"';
+      ReportStall(box == answered ? "the message box " + title + " to close after its answer " +
+                                        std::to_string(int(answer))
+                                  : "the message box " + title + ", which nothing answers, to go",
+                  WindowsUp());
+      EndDialog(box, IDCANCEL);
+      return;
+    }
+    const HWND box = MessageBoxUp();
+    if (!box) {
+      if (!PatienceOver(since)) return;
+      KillTimer(nullptr, timer);
+      ReportStall("a message box to come up", WindowsUp());
+      return;
+    }
+    KillTimer(nullptr, timer);  // whileUp may handle messages: this must not run again meanwhile
     seen.shown = true;
     seen.title = Narrow(WindowText(box));
     seen.text = Narrow(WindowText(GetDlgItem(box, 0xFFFF)));
@@ -534,6 +583,9 @@ SeenMessageBox Win32Driver::AnswerMessageBox(const std::function<void()>& open, 
         PostMessageW(keys, WM_KEYDOWN, VK_RETURN, 1);
         break;
     }
+    answered = box;
+    since = std::chrono::steady_clock::now();
+    timer = SetTimer(nullptr, 0, 10, &RunTimerAction);
   };
   std::function<void()>* outer = std::exchange(timerAction, &poll);
   timer = SetTimer(nullptr, 0, 10, &RunTimerAction);
@@ -547,23 +599,42 @@ void Win32Driver::WhileModal(const std::function<void()>& open,
                              const std::function<void()>& inside) {
   UINT_PTR timer = 0;
   bool ran = false;
+  std::string closing;
+  HWND closingHandle = nullptr;
+  auto since = std::chrono::steady_clock::now();
   std::function<void()> once = [&] {
-    KillTimer(nullptr, timer);
-    if (std::exchange(ran, true)) return;
+    if (ran) {
+      // Still inside `open`: nothing else can end the loop of a form that will not go. Once it
+      // has gone, the handler that showed it goes on for as long as it takes.
+      if (!IsWindow(closingHandle) || !IsWindowVisible(closingHandle))
+        since = std::chrono::steady_clock::now();
+      else if (PatienceOver(since))
+        GiveUp("the modal window " + closing + " to go after it was closed", WindowsUp());
+      return;
+    }
+    KillTimer(nullptr, timer);  // `inside` handles messages: this must not run again meanwhile
+    ran = true;
     HWND modal = nullptr;
     for (HWND window : ThreadWindows())
       if (Win32Window::FromHandle(window) && IsWindowVisible(window) && IsWindowEnabled(window))
         modal = window;
     inside();
     // Close whatever modal window is still up, so that `open` can return.
-    if (modal && IsWindow(modal) && IsWindowVisible(modal) && IsWindowEnabled(modal))
+    if (modal && IsWindow(modal) && IsWindowVisible(modal) && IsWindowEnabled(modal)) {
+      closing = Win32Window::FromHandle(modal)->Name();
+      closingHandle = modal;
       SendMessageW(modal, WM_SYSCOMMAND, SC_CLOSE, 0);
+      since = std::chrono::steady_clock::now();
+      timer = SetTimer(nullptr, 0, 10, &RunTimerAction);
+    }
   };
   std::function<void()>* outer = std::exchange(timerAction, &once);
   timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &RunTimerAction);
   open();
   KillTimer(nullptr, timer);
   timerAction = outer;
+  if (!ran)
+    ReportStall("a modal window to come up (the call that was to show it returned)", WindowsUp());
 }
 
 }  // namespace driver
