@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "tools/author/layout.h"
 #include "tools/author/letter_search.h"
 #include "tools/author/numbering.h"
+#include "tools/author/player_view.h"
 #include "tools/author/shape.h"
 #include "tools/author/word_list.h"
 
@@ -257,6 +260,45 @@ TEST(EntryFormat, WritesRowsAsTheCatalogueSpellsThem) {
   EXPECT_NE(entry.find("\"WISH|HOME\", {2, 4, 6, 8, 10, 12, 14, 16}}"), std::string::npos);
   EXPECT_NE(entry.find("{\"<clue: ANY | H>\", \"ANY  H\""), std::string::npos);
   EXPECT_EQ(std::ranges::count(entry, '\n'), 9) << entry;  // comment, lines, seven rows
+}
+
+TEST(PlayerView, ShowsNumbersAndCluesButNoAnswerLetter) {
+  const std::string one = PlayerView(*catalogue::FindPuzzle(1));
+  EXPECT_TRUE(
+      one.starts_with("Wordloom #1\n"
+                      "  .  .  .  1  2  3  4  5  6  .  7  .  8  9 10 11 12 13  .  .  .\n"))
+      << one;
+  EXPECT_NE(one.find("word lengths: 6 1 6 / 2 3 3 4 / 2 6 1 4\n"), std::string::npos) << one;
+  EXPECT_NE(one.find("\nrow 1  string instrument (6): 10 36 17 35 4 32\n"), std::string::npos);
+  EXPECT_NE(one.find("\nrow 7  cut of meat (5): 27 19 38 23 3\n"), std::string::npos);
+
+  for (const catalogue::Puzzle& puzzle : catalogue::PuzzleCatalogue()) {
+    SCOPED_TRACE("puzzle " + std::to_string(puzzle.Number));
+    const std::string view = PlayerView(puzzle);
+    // Below the title, clues are lower case and squares are numbers: a capital is an answer.
+    const std::string body = view.substr(view.find('\n'));
+    EXPECT_TRUE(std::ranges::none_of(body, [](char c) { return c >= 'A' && c <= 'Z'; })) << view;
+    // Every square number stands once in the grid and once among the boxes.
+    std::map<int, int> seen;
+    std::istringstream lines(view);
+    std::string line;
+    for (int index = 0; std::getline(lines, line); ++index) {
+      std::string numbers;
+      if (index >= 1 && index <= kGridLines) numbers = line;
+      if (line.starts_with("row ")) numbers = line.substr(line.rfind("): ") + 3);
+      std::istringstream words(numbers);
+      for (std::string word; words >> word;)
+        if (std::isdigit(static_cast<unsigned char>(word[0]))) ++seen[std::stoi(word)];
+    }
+    ASSERT_EQ(int(seen.size()), puzzle.LetterCount);
+    for (const auto& [number, count] : seen) {
+      EXPECT_GE(number, 1);
+      EXPECT_LE(number, puzzle.LetterCount);
+      EXPECT_EQ(count, 2) << "number " << number;
+    }
+  }
+  // A row of two answers gives both lengths and parts their numbers.
+  EXPECT_NE(PlayerView(*catalogue::FindPuzzle(3)).find("(5, 2): "), std::string::npos);
 }
 
 }  // namespace
