@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -27,30 +29,80 @@ namespace {
 using testing_catalogue::GridLineText;
 using testing_catalogue::Trimmed;
 
+// How each shipped puzzle from 2 on was made: the tool's --breaks where a line breaks by sense
+// rather than by balance (the index of the first word of line 2 and of line 3), and --seed.
+struct ShippedCommand {
+  std::vector<int> breaks;
+  std::uint64_t seed = 1;
+};
+
+const std::map<int, ShippedCommand>& ShippedCommands() {
+  static const std::map<int, ShippedCommand> commands = [] {
+    std::map<int, ShippedCommand> made;
+    for (int puzzle = 2; puzzle <= 25; ++puzzle) made[puzzle] = {};
+    for (const auto& [puzzle, breaks] : std::map<int, std::vector<int>>{{8, {4, 6}},
+                                                                        {11, {2, 4}},
+                                                                        {13, {3, 6}},
+                                                                        {19, {4}},
+                                                                        {22, {4, 7}},
+                                                                        {23, {5, 8}},
+                                                                        {24, {4, 7}},
+                                                                        {25, {3}}})
+      made[puzzle].breaks = breaks;
+    return made;
+  }();
+  return commands;
+}
+
+// The shipped puzzle's saying as the tool takes it, and the number of lines it fills.
+std::pair<std::string, int> SayingOf(const catalogue::Puzzle& puzzle) {
+  std::string saying;
+  int lines = 0;
+  for (int line = 0; line < kGridLines; ++line) {
+    const std::string words = Trimmed(GridLineText(puzzle, line));
+    if (words.empty()) continue;
+    saying += (saying.empty() ? "" : " ") + words;
+    ++lines;
+  }
+  return {saying, lines};
+}
+
 TEST(Layout, ReproducesEveryShippedQuotation) {
-  // Where an entry breaks its lines by sense rather than by balance: the index of the first
-  // word of line 2 and of line 3, as given to the tool with --breaks.
-  const std::map<int, std::vector<int>> chosenBreaks = {
-      {8, {4, 6}}, {11, {2, 4}}, {13, {3, 6}}, {14, {2, 4}}, {21, {2}}, {22, {3, 6}}, {23, {5, 8}},
-  };
   for (const catalogue::Puzzle& puzzle : catalogue::PuzzleCatalogue()) {
     SCOPED_TRACE("puzzle " + std::to_string(puzzle.Number));
     GridLines shipped;
-    std::string saying;
-    int lines = 0;
-    for (int line = 0; line < kGridLines; ++line) {
-      shipped[line] = GridLineText(puzzle, line);
-      const std::string words = Trimmed(shipped[line]);
-      if (words.empty()) continue;
-      saying += (saying.empty() ? "" : " ") + words;
-      ++lines;
-    }
-    const auto breaks = chosenBreaks.find(puzzle.Number);
-    const std::optional<GridLines> laidOut = breaks == chosenBreaks.end()
-                                                 ? LayOut(saying, lines)
-                                                 : LayOutWithBreaks(saying, breaks->second);
+    for (int line = 0; line < kGridLines; ++line) shipped[line] = GridLineText(puzzle, line);
+    const auto [saying, lines] = SayingOf(puzzle);
+    const auto command = ShippedCommands().find(puzzle.Number);
+    const std::optional<GridLines> laidOut =
+        command == ShippedCommands().end() || command->second.breaks.empty()
+            ? LayOut(saying, lines)
+            : LayOutWithBreaks(saying, command->second.breaks);
     ASSERT_TRUE(laidOut.has_value()) << saying;
     EXPECT_EQ(*laidOut, shipped);
+  }
+}
+
+TEST(Numbering, ReproducesEveryShippedPuzzleFromItsSeed) {
+  for (const auto& [number, command] : ShippedCommands()) {
+    SCOPED_TRACE("puzzle " + std::to_string(number));
+    const catalogue::Puzzle& puzzle = *catalogue::FindPuzzle(std::int16_t(number));
+    // The answers and their numbers in the shape's order: row by row, first answer first.
+    std::vector<std::string> answers;
+    BoxNumbers shipped;
+    for (const catalogue::ClueRow& row : puzzle.Rows)
+      for (const catalogue::ClueBox& box : row.Boxes()) {
+        if (box.Column == 1 || box.Column == row.SecondAnswerColumn) {
+          answers.emplace_back();
+          shipped.emplace_back();
+        }
+        answers.back() += box.Letter;
+        shipped.back().push_back(box.Number);
+      }
+    const std::optional<BoxNumbers> numbers =
+        NumberBoxes(LettersOf(SayingOf(puzzle).first), answers, command.seed);
+    ASSERT_TRUE(numbers.has_value());
+    EXPECT_EQ(*numbers, shipped);
   }
 }
 
