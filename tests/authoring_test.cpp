@@ -349,8 +349,10 @@ TEST(PlayerView, ShowsNumbersAndCluesButNoAnswerLetter) {
       EXPECT_EQ(count, 2) << "number " << number;
     }
   }
-  // A row of two answers gives both lengths and parts their numbers.
+  // A row of two answers gives both lengths; a hyphened word gives the length of each part.
   EXPECT_NE(PlayerView(*catalogue::FindPuzzle(3)).find("(5, 2): "), std::string::npos);
+  EXPECT_NE(PlayerView(*catalogue::FindPuzzle(15)).find("word lengths: 4 4 3 / 6-4 5 /"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -22,26 +22,27 @@ std::string Square(const catalogue::QuoteCell& cell) {
   return "  .";
 }
 
-// The lengths of the saying's words, line by line; a mark joins or ends a word without letters.
+// The lengths of the saying's words, line by line; a hyphened word gives each part ("6-4"), and
+// an apostrophe or comma adds nothing to its word's letters.
 std::string WordLengths(const catalogue::Puzzle& puzzle) {
   std::string text;
   for (int line = 0; line < catalogue::kGridLines; ++line) {
-    std::vector<int> lengths;
-    bool inWord = false;
+    std::string lengths;
+    int letters = 0;
+    auto endPart = [&](const char* after) {
+      if (letters > 0) lengths += std::to_string(letters) + after;
+      letters = 0;
+    };
     for (int column = 0; column < catalogue::kLineLength; ++column) {
       const catalogue::QuoteCell& cell = puzzle.Cells[line * catalogue::kLineLength + column];
-      if (cell.Kind == catalogue::CellKind::Blank) {
-        inWord = false;
-        continue;
-      }
-      if (!inWord) lengths.push_back(0);
-      inWord = true;
-      if (cell.Kind == catalogue::CellKind::Letter) ++lengths.back();
+      if (cell.Kind == catalogue::CellKind::Letter) ++letters;
+      if (cell.Kind == catalogue::CellKind::Blank) endPart(" ");
+      if (cell.Kind == catalogue::CellKind::Punctuation && cell.Mark == '-') endPart("-");
     }
+    endPart(" ");
     if (lengths.empty()) continue;
-    text += text.empty() ? "" : " / ";
-    for (std::size_t i = 0; i < lengths.size(); ++i)
-      text += (i ? " " : "") + std::to_string(lengths[i]);
+    lengths.pop_back();
+    text += (text.empty() ? "" : " / ") + lengths;
   }
   return text;
 }
