@@ -77,7 +77,7 @@ inline constexpr std::array kEntries = {
     // 8
     EntryText{{"  HOPE FOR THE BEST  ", "     AND PREPARE     ", "    FOR THE WORST    "},
               {{{"iron, as clothes", "PRESS", {18, 33, 4, 34, 13}},
-                {"the two together", "BOTH", {11, 32, 28, 9}},
+                {"the one and the other", "BOTH", {11, 32, 28, 9}},
                 {"__ once (immediately)", "AT", {15, 8}},
                 {"incisors and canines", "TEETH", {14, 30, 10, 35, 1}},
                 {"have the means for", "AFFORD", {22, 5, 25, 2, 7, 17}},
