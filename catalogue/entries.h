@@ -36,7 +36,7 @@ inline constexpr std::array kEntries = {
                 {"soccer shot off the head", "HEADER", {12, 16, 11, 46, 21, 47}},
                 {"impetus", "MOMENTUM", {39, 31, 45, 8, 36, 19, 28, 4}},
                 {"assault", "ATTACK", {23, 17, 29, 40, 33, 41}},
-                {"the _____ nine yards | exists", "WHOLE IS", {22, 20, 13, 7, 25, 48, 15}},
+                {"_____ milk | exists", "WHOLE IS", {22, 20, 13, 7, 25, 48, 15}},
                 {"irritate | twenty-first letter", "ANNOY U", {9, 35, 49, 18, 30, 3}}}}},
     // 4
     EntryText{{"      GREAT OAKS     ", "     FROM LITTLE     ", "     ACORNS GROW     "},
@@ -59,7 +59,7 @@ inline constexpr std::array kEntries = {
     // 6
     EntryText{{"    ONE GOOD TURN    ", "   DESERVES ANOTHER  ", "                     "},
               {{{},
-                {"crown-appointed colony ruler", "GOVERNOR", {4, 1, 17, 3, 10, 2, 6, 26}},
+                {"colonial ruler", "GOVERNOR", {4, 1, 17, 3, 10, 2, 6, 26}},
                 {"mother deer", "DOE", {7, 22, 15}},
                 {"______ the clock", "AROUND", {20, 16, 5, 9, 21, 12}},
                 {"dispatched", "SENT", {14, 25, 11, 8}},
@@ -68,7 +68,7 @@ inline constexpr std::array kEntries = {
     // 7
     EntryText{{" ALL WORK AND NO PLAY", "MAKES JACK A DULL BOY", "                     "},
               {{{"_____ good fellow", "JOLLY", {22, 32, 3, 29, 16}},
-                {"raised wooden beach promenade", "BOARDWALK", {31, 5, 1, 6, 27, 4, 8, 30, 25}},
+                {"wooden seaside walkway", "BOARDWALK", {31, 5, 1, 6, 27, 4, 8, 30, 25}},
                 {"____lustre (dull)", "LACK", {14, 18, 24, 19}},
                 {"belonging to me", "MY", {17, 33}},
                 {"yearly", "ANNUAL", {15, 11, 9, 28, 23, 2}},
@@ -131,7 +131,7 @@ inline constexpr std::array kEntries = {
     // 14
     EntryText{{"       LET THE       ", "    COBBLER STICK    ", "     TO HIS LAST     "},
               {{{},
-                {"with no molars, like a newborn", "TOOTHLESS", {15, 20, 8, 3, 21, 24, 6, 26, 23}},
+                {"gummy, like a newborn", "TOOTHLESS", {15, 20, 8, 3, 21, 24, 6, 26, 23}},
                 {"in the _____ midwinter", "BLEAK", {9, 11, 2, 25, 18}},
                 {"severe about rules", "STRICT", {14, 4, 13, 22, 7, 19}},
                 {"the chaser in tag", "IT", {16, 27}},
@@ -154,7 +154,7 @@ inline constexpr std::array kEntries = {
                 {"phrase not meant literally", "IDIOM", {31, 43, 41, 21, 6}},
                 {"circle or square, e.g.", "SHAPE", {4, 38, 7, 23, 20}},
                 {"satellite | flightless nz bird", "MOON|KIWI", {13, 18, 24, 8, 15, 29, 9, 3}},
-                {"groom feathers with the beak", "PREEN", {22, 19, 16, 5, 42}}}}},
+                {"smooth one's plumage", "PREEN", {22, 19, 16, 5, 42}}}}},
     // 17
     EntryText{{"      GOOD WINE      ", "    NEEDS NO BUSH    ", "                     "},
               {{{"to __ or not to __", "BE", {16, 11}},
@@ -202,9 +202,9 @@ inline constexpr std::array kEntries = {
                 {}}}},
     // 22
     EntryText{{"SMOOTH RUNS THE WATER", "   WHERE THE BROOK   ", "       IS DEEP       "},
-              {{{"chess piece moving diagonally", "BISHOP", {27, 32, 10, 6, 29, 37}},
+              {{{"diagonal chess piece", "BISHOP", {27, 32, 10, 6, 29, 37}},
                 {"medical care given", "TREATMENT", {24, 7, 23, 15, 5, 2, 35, 9, 16}},
-                {"if i ____ you", "WERE", {14, 26, 18, 36}},
+                {"plural of was", "WERE", {14, 26, 18, 36}},
                 {"speckled songbird", "THRUSH", {11, 25, 28, 8, 1, 12}},
                 {"black __ white?", "OR", {4, 22}},
                 {"displayed", "SHOWED", {33, 20, 3, 19, 13, 34}},
