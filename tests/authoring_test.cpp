@@ -43,7 +43,6 @@ const std::map<int, ShippedCommand>& ShippedCommands() {
     for (const auto& [puzzle, breaks] : std::map<int, std::vector<int>>{{8, {4, 6}},
                                                                         {11, {2, 4}},
                                                                         {13, {3, 6}},
-                                                                        {19, {4}},
                                                                         {22, {4, 7}},
                                                                         {23, {5, 8}},
                                                                         {24, {4, 7}},

@@ -82,7 +82,7 @@ const std::vector<Shape>& Shapes() {
     {18, {"5", "6", "8", "5", "5", "5", "4"}, 38, {1, 2, 3, 4, 5, 6, 7}, {}, 0, 1, 0, 3,
      "WHAT'S BRED IN THE BONE WILL NOT OUT OF THE FLESH"},
     {19, {"-", "8", "4", "7", "4", "1", "-"}, 24, {2, 3, 4, 5}, {}, 0, 0, 0, 2,
-     "THE WHEEL IS COME FULL CIRCLE"},
+     "A MAN IS A LION IN HIS OWN CAUSE"},
     {20, {"4+1@7", "6", "5", "8", "4", "4", "6"}, 38, {1, 2, 3, 4, 5, 6, 7}, {}, 0, 0, 0, 3,
      "HE THAT HAS A HEAD OF WAX MUST NOT WALK IN THE SUN"},
     {21, {"-", "4", "8", "5", "1", "4", "-"}, 22, {2, 3, 4, 6}, {}, 0, 0, 0, 2,
