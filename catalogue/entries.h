@@ -54,7 +54,7 @@ inline constexpr std::array kEntries = {
                 {"number (abbrev.)", "NO", {27, 23}},
                 {"platform for actors", "STAGE", {3, 13, 9, 21, 15}},
                 {"marvel", "WONDER", {24, 26, 5, 28, 4, 30}},
-                {"fracture, as a bone", "BREAK", {2, 22, 29, 18, 10}},
+                {"school playtime", "BREAK", {2, 22, 29, 18, 10}},
                 {}}}},
     // 6
     EntryText{{"    ONE GOOD TURN    ", "   DESERVES ANOTHER  ", "                     "},
