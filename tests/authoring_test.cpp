@@ -40,13 +40,8 @@ const std::map<int, ShippedCommand>& ShippedCommands() {
   static const std::map<int, ShippedCommand> commands = [] {
     std::map<int, ShippedCommand> made;
     for (int puzzle = 2; puzzle <= 25; ++puzzle) made[puzzle] = {};
-    for (const auto& [puzzle, breaks] : std::map<int, std::vector<int>>{{8, {4, 6}},
-                                                                        {11, {2, 4}},
-                                                                        {13, {3, 6}},
-                                                                        {22, {4, 7}},
-                                                                        {23, {5, 8}},
-                                                                        {24, {4, 7}},
-                                                                        {25, {3}}})
+    for (const auto& [puzzle, breaks] : std::map<int, std::vector<int>>{
+             {8, {4, 6}}, {11, {2, 4}}, {13, {3, 6}}, {22, {4, 7}}, {23, {4, 7}}, {25, {3}}})
       made[puzzle].breaks = breaks;
     return made;
   }();

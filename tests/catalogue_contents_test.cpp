@@ -90,9 +90,9 @@ const std::vector<Shape>& Shapes() {
     {22, {"6", "9", "4", "6", "2", "6", "3+1@6"}, 37, {1, 2, 3, 4, 5, 6, 7}, {}, 0, 0, 0, 3,
      "SMOOTH RUNS THE WATER WHERE THE BROOK IS DEEP"},
     {23, {"5", "7", "3", "5", "8", "4", "5"}, 37, {1, 2, 3, 4, 5, 6, 7}, {}, 1, 1, 0, 3,
-     "BE IT EVER SO HUMBLE, THERE'S NO PLACE LIKE HOME"},
+     "AND DEATH ONCE DEAD, THERE'S NO MORE DYING THEN"},
     {24, {"7", "5", "3", "5", "7", "3", "4"}, 34, {1, 2, 3, 4, 5, 6, 7}, {}, 1, 1, 0, 3,
-     "O BRAVE NEW WORLD, THAT HAS SUCH PEOPLE IN'T"},
+     "DEVOURING TIME, BLUNT THOU THE LION'S PAWS"},
     {25, {"5", "5", "5", "1", "5", "3", "-"}, 24, {1, 2, 3, 5, 6}, {}, 0, 0, 0, 2,
      "THE USED KEY IS ALWAYS BRIGHT"},
   };
