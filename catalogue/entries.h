@@ -166,7 +166,7 @@ inline constexpr std::array kEntries = {
                 {}}}},
     // 18
     EntryText{{"    WHAT'S BRED IN   ", "  THE BONE WILL NOT  ", "   OUT OF THE FLESH  "},
-              {{{"redden; cheek make-up", "BLUSH", {6, 22, 27, 5, 38}},
+              {{{"coy reddening of the cheeks", "BLUSH", {6, 22, 27, 5, 38}},
                 {"monarch's seat", "THRONE", {25, 32, 7, 29, 17, 8}},
                 {"gives a claim to", "ENTITLES", {14, 11, 28, 20, 12, 35, 33, 37}},
                 {"burglar or pickpocket", "THIEF", {4, 2, 10, 18, 34}},
