@@ -66,20 +66,20 @@ struct BoxCase {
   const char* name;
 };
 
-// One answer to a row, two answers split at a gap or running on (a homonym pair sharing its
-// clue), a one-letter answer, and a puzzle whose first row is unused, where the clues are still
-// counted from the top.
+// One answer to a row, two answers split at a gap or running on (each named by its own half of
+// the clue), a one-letter answer, a clue whose ampersand is read once, and a puzzle whose first
+// row is unused, where the clues are still counted from the top.
 TEST_F(AccessibilityTest, BoxNamesItsClueItsPlaceInTheAnswerAndItsSquare) {
   const BoxCase cases[] = {
       {1, 1, 3, "clue 1, 'string instrument', letter 3 of 6, square 17"},
       {1, 7, 5, "clue 7, 'cut of meat', letter 5 of 5, square 3"},
-      {3, 6, 5, "clue 6, 'nomad band', letter 5 of 5, square 8"},
-      {3, 6, 7, "clue 6, ''pardon?'', letter 1 of 2, square 21"},
-      {16, 6, 4, "clue 6, 'pour & curb (homonyms)', letter 4 of 4, square 6"},
-      {16, 6, 5, "clue 6, 'pour & curb (homonyms)', letter 1 of 4, square 44"},
-      {20, 1, 7, "clue 1, 'twenty-first letter', letter 1 of 1, square 4"},
-      {2, 2, 1, "clue 1, 'idea meant to explain facts', letter 1 of 6, square 18"},
-      {2, 6, 6, "clue 5, 'choice', letter 6 of 6, square 6"},
+      {3, 6, 5, "clue 6, 'clamorous', letter 5 of 5, square 30"},
+      {3, 6, 7, "clue 6, '__ and off', letter 1 of 2, square 18"},
+      {16, 6, 4, "clue 6, 'satellite', letter 4 of 4, square 8"},
+      {16, 6, 5, "clue 6, 'fuzzy brown fruit', letter 1 of 4, square 15"},
+      {20, 1, 7, "clue 1, 'eighth letter', letter 1 of 1, square 4"},
+      {2, 2, 1, "clue 1, 'not wholly', letter 1 of 6, square 14"},
+      {2, 6, 6, "clue 5, 'pick & ______ (be fussy)', letter 6 of 6, square 20"},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -117,7 +117,7 @@ TEST_F(AccessibilityTest, EveryShownBoxNamesTheSquareItsNumberShows) {
 
 TEST_F(AccessibilityTest, CluesAreNumberedFromTheFirstShown) {
   Open(2);  // its first row is unused
-  EXPECT_EQ(Clue(2)->text(QAccessible::Name), "idea meant to explain facts");
+  EXPECT_EQ(Clue(2)->text(QAccessible::Name), "not wholly");
   EXPECT_EQ(Clue(2)->text(QAccessible::Description), "clue 1");
   EXPECT_EQ(Clue(6)->text(QAccessible::Description), "clue 5");
 }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -15,6 +19,7 @@
 #include "tools/author/layout.h"
 #include "tools/author/letter_search.h"
 #include "tools/author/numbering.h"
+#include "tools/author/player_view.h"
 #include "tools/author/shape.h"
 #include "tools/author/word_list.h"
 
@@ -24,30 +29,74 @@ namespace {
 using testing_catalogue::GridLineText;
 using testing_catalogue::Trimmed;
 
+// How each shipped puzzle from 2 on was made: the tool's --breaks where a line breaks by sense
+// rather than by balance (the index of the first word of line 2 and of line 3), and --seed.
+struct ShippedCommand {
+  std::vector<int> breaks;
+  std::uint64_t seed = 1;
+};
+
+const std::map<int, ShippedCommand>& ShippedCommands() {
+  static const std::map<int, ShippedCommand> commands = [] {
+    std::map<int, ShippedCommand> made;
+    for (int puzzle = 2; puzzle <= 25; ++puzzle) made[puzzle] = {};
+    for (const auto& [puzzle, breaks] : std::map<int, std::vector<int>>{
+             {8, {4, 6}}, {11, {2, 4}}, {13, {3, 6}}, {22, {4, 7}}, {23, {4, 7}}, {25, {3}}})
+      made[puzzle].breaks = breaks;
+    return made;
+  }();
+  return commands;
+}
+
+// The shipped puzzle's saying as the tool takes it, and the number of lines it fills.
+std::pair<std::string, int> SayingOf(const catalogue::Puzzle& puzzle) {
+  std::string saying;
+  int lines = 0;
+  for (int line = 0; line < kGridLines; ++line) {
+    const std::string words = Trimmed(GridLineText(puzzle, line));
+    if (words.empty()) continue;
+    saying += (saying.empty() ? "" : " ") + words;
+    ++lines;
+  }
+  return {saying, lines};
+}
+
 TEST(Layout, ReproducesEveryShippedQuotation) {
-  // Where an entry breaks its lines by sense rather than by balance: the index of the first
-  // word of line 2 and of line 3, as given to the tool with --breaks.
-  const std::map<int, std::vector<int>> chosenBreaks = {
-      {8, {4, 6}}, {11, {2, 4}}, {13, {3, 6}}, {14, {2, 4}}, {21, {2}}, {22, {3, 6}}, {23, {5, 8}},
-  };
   for (const catalogue::Puzzle& puzzle : catalogue::PuzzleCatalogue()) {
     SCOPED_TRACE("puzzle " + std::to_string(puzzle.Number));
     GridLines shipped;
-    std::string saying;
-    int lines = 0;
-    for (int line = 0; line < kGridLines; ++line) {
-      shipped[line] = GridLineText(puzzle, line);
-      const std::string words = Trimmed(shipped[line]);
-      if (words.empty()) continue;
-      saying += (saying.empty() ? "" : " ") + words;
-      ++lines;
-    }
-    const auto breaks = chosenBreaks.find(puzzle.Number);
-    const std::optional<GridLines> laidOut = breaks == chosenBreaks.end()
-                                                 ? LayOut(saying, lines)
-                                                 : LayOutWithBreaks(saying, breaks->second);
+    for (int line = 0; line < kGridLines; ++line) shipped[line] = GridLineText(puzzle, line);
+    const auto [saying, lines] = SayingOf(puzzle);
+    const auto command = ShippedCommands().find(puzzle.Number);
+    const std::optional<GridLines> laidOut =
+        command == ShippedCommands().end() || command->second.breaks.empty()
+            ? LayOut(saying, lines)
+            : LayOutWithBreaks(saying, command->second.breaks);
     ASSERT_TRUE(laidOut.has_value()) << saying;
     EXPECT_EQ(*laidOut, shipped);
+  }
+}
+
+TEST(Numbering, ReproducesEveryShippedPuzzleFromItsSeed) {
+  for (const auto& [number, command] : ShippedCommands()) {
+    SCOPED_TRACE("puzzle " + std::to_string(number));
+    const catalogue::Puzzle& puzzle = *catalogue::FindPuzzle(std::int16_t(number));
+    // The answers and their numbers in the shape's order: row by row, first answer first.
+    std::vector<std::string> answers;
+    BoxNumbers shipped;
+    for (const catalogue::ClueRow& row : puzzle.Rows)
+      for (const catalogue::ClueBox& box : row.Boxes()) {
+        if (box.Column == 1 || box.Column == row.SecondAnswerColumn) {
+          answers.emplace_back();
+          shipped.emplace_back();
+        }
+        answers.back() += box.Letter;
+        shipped.back().push_back(box.Number);
+      }
+    const std::optional<BoxNumbers> numbers =
+        NumberBoxes(LettersOf(SayingOf(puzzle).first), answers, command.seed);
+    ASSERT_TRUE(numbers.has_value());
+    EXPECT_EQ(*numbers, shipped);
   }
 }
 
@@ -257,6 +306,47 @@ TEST(EntryFormat, WritesRowsAsTheCatalogueSpellsThem) {
   EXPECT_NE(entry.find("\"WISH|HOME\", {2, 4, 6, 8, 10, 12, 14, 16}}"), std::string::npos);
   EXPECT_NE(entry.find("{\"<clue: ANY | H>\", \"ANY  H\""), std::string::npos);
   EXPECT_EQ(std::ranges::count(entry, '\n'), 9) << entry;  // comment, lines, seven rows
+}
+
+TEST(PlayerView, ShowsNumbersAndCluesButNoAnswerLetter) {
+  const std::string one = PlayerView(*catalogue::FindPuzzle(1));
+  EXPECT_TRUE(
+      one.starts_with("Wordloom #1\n"
+                      "  .  .  .  1  2  3  4  5  6  .  7  .  8  9 10 11 12 13  .  .  .\n"))
+      << one;
+  EXPECT_NE(one.find("word lengths: 6 1 6 / 2 3 3 4 / 2 6 1 4\n"), std::string::npos) << one;
+  EXPECT_NE(one.find("\nrow 1  string instrument (6): 10 36 17 35 4 32\n"), std::string::npos);
+  EXPECT_NE(one.find("\nrow 7  cut of meat (5): 27 19 38 23 3\n"), std::string::npos);
+
+  for (const catalogue::Puzzle& puzzle : catalogue::PuzzleCatalogue()) {
+    SCOPED_TRACE("puzzle " + std::to_string(puzzle.Number));
+    const std::string view = PlayerView(puzzle);
+    // Below the title, clues are lower case and squares are numbers: a capital is an answer.
+    const std::string body = view.substr(view.find('\n'));
+    EXPECT_TRUE(std::ranges::none_of(body, [](char c) { return c >= 'A' && c <= 'Z'; })) << view;
+    // Every square number stands once in the grid and once among the boxes.
+    std::map<int, int> seen;
+    std::istringstream lines(view);
+    std::string line;
+    for (int index = 0; std::getline(lines, line); ++index) {
+      std::string numbers;
+      if (index >= 1 && index <= kGridLines) numbers = line;
+      if (line.starts_with("row ")) numbers = line.substr(line.rfind("): ") + 3);
+      std::istringstream words(numbers);
+      for (std::string word; words >> word;)
+        if (std::isdigit(static_cast<unsigned char>(word[0]))) ++seen[std::stoi(word)];
+    }
+    ASSERT_EQ(int(seen.size()), puzzle.LetterCount);
+    for (const auto& [number, count] : seen) {
+      EXPECT_GE(number, 1);
+      EXPECT_LE(number, puzzle.LetterCount);
+      EXPECT_EQ(count, 2) << "number " << number;
+    }
+  }
+  // A row of two answers gives both lengths; a hyphened word gives the length of each part.
+  EXPECT_NE(PlayerView(*catalogue::FindPuzzle(3)).find("(5, 2): "), std::string::npos);
+  EXPECT_NE(PlayerView(*catalogue::FindPuzzle(15)).find("word lengths: 4 4 3 / 6-4 5 /"),
+            std::string::npos);
 }
 
 }  // namespace

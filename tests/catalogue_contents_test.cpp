@@ -72,29 +72,29 @@ const std::vector<Shape>& Shapes() {
     {13, {"4", "8", "7", "4", "5", "6", "7"}, 41, {1, 2, 3, 4, 5, 6, 7}, {}, 0, 0, 0, 3,
      "WHATEVER IS WORTH DOING AT ALL IS WORTH DOING WELL"},
     {14, {"-", "9", "5", "6", "2", "5", "-"}, 27, {2, 3, 4, 5, 6}, {}, 0, 0, 0, 3,
-     "ACTIONS SPEAK LOUDER THAN WORDS"},
+     "LET THE COBBLER STICK TO HIS LAST"},
     {15, {"6", "6+1@8", "5", "7", "5", "7", "6"}, 43, {1, 2, 3, 4, 5, 6, 7}, {}, 0, 1, 1, 3,
      "DON'T SHUT THE STABLE-DOOR AFTER THE HORSE HAS BOLTED"},
     {16, {"6", "9", "6", "5", "5", "4+4@5", "5"}, 44, {1, 2, 3, 4, 5, 6, 7}, {{6, 5}}, 0, 0, 0, 3,
-     "YOU CAN CATCH MORE FLIES WITH HONEY THAN WITH VINEGAR"},
+     "A WISE MAN WILL MAKE MORE OPPORTUNITIES THAN HE FINDS"},
     {17, {"2", "3", "1", "5", "6", "2", "-"}, 19, {1, 2, 4, 5, 6}, {}, 0, 0, 0, 2,
-     "BETTER LATE THAN NEVER"},
+     "GOOD WINE NEEDS NO BUSH"},
     {18, {"5", "6", "8", "5", "5", "5", "4"}, 38, {1, 2, 3, 4, 5, 6, 7}, {}, 0, 1, 0, 3,
-     "YOU CAN'T MAKE AN OMELET WITHOUT BREAKING EGGS"},
+     "WHAT'S BRED IN THE BONE WILL NOT OUT OF THE FLESH"},
     {19, {"-", "8", "4", "7", "4", "1", "-"}, 24, {2, 3, 4, 5}, {}, 0, 0, 0, 2,
-     "SLOW AND STEADY WINS THE RACE"},
+     "A MAN IS A LION IN HIS OWN CAUSE"},
     {20, {"4+1@7", "6", "5", "8", "4", "4", "6"}, 38, {1, 2, 3, 4, 5, 6, 7}, {}, 0, 0, 0, 3,
-     "AN OUNCE OF PREVENTION IS WORTH A POUND OF CURE"},
+     "HE THAT HAS A HEAD OF WAX MUST NOT WALK IN THE SUN"},
     {21, {"-", "4", "8", "5", "1", "4", "-"}, 22, {2, 3, 4, 6}, {}, 0, 0, 0, 2,
-     "MANY HANDS MAKE LIGHT WORK"},
+     "HUNGER NEVER SAW BAD BREAD"},
     {22, {"6", "9", "4", "6", "2", "6", "3+1@6"}, 37, {1, 2, 3, 4, 5, 6, 7}, {}, 0, 0, 0, 3,
-     "EVERY MAN IS THE ARCHITECT OF HIS OWN FORTUNE"},
+     "SMOOTH RUNS THE WATER WHERE THE BROOK IS DEEP"},
     {23, {"5", "7", "3", "5", "8", "4", "5"}, 37, {1, 2, 3, 4, 5, 6, 7}, {}, 1, 1, 0, 3,
-     "BE IT EVER SO HUMBLE, THERE'S NO PLACE LIKE HOME"},
+     "AND DEATH ONCE DEAD, THERE'S NO MORE DYING THEN"},
     {24, {"7", "5", "3", "5", "7", "3", "4"}, 34, {1, 2, 3, 4, 5, 6, 7}, {}, 1, 1, 0, 3,
-     "IF AT FIRST YOU DON'T SUCCEED, TRY TRY AGAIN"},
+     "DEVOURING TIME, BLUNT THOU THE LION'S PAWS"},
     {25, {"5", "5", "5", "1", "5", "3", "-"}, 24, {1, 2, 3, 5, 6}, {}, 0, 0, 0, 2,
-     "ALL THAT GLITTERS IS NOT GOLD"},
+     "THE USED KEY IS ALWAYS BRIGHT"},
   };
   // clang-format on
   return shapes;
@@ -449,6 +449,42 @@ TEST(CatalogueContents, AnswersAndTheirQuotationKeepTheirWordsApart) {
                        word.find(answer.word) != std::string::npos)
               << "puzzle " << puzzle.Number << ": " << answer.word << " hides in " << word;
         }
+      }
+  }
+}
+
+TEST(CatalogueContents, NoAnswerHidesInAnotherAnswerOrAnySaying) {
+  // A solver who meets such an answer again, inside another word anywhere in the set, reads it as
+  // an echo; three-letter words hide in too many words to be held to this.
+  std::set<std::string> sayingWords;
+  for (const Puzzle& puzzle : PuzzleCatalogue())
+    for (const std::string& word : QuotationWords(puzzle)) sayingWords.insert(word);
+  const std::vector<ClueAndAnswer> all = EveryAnswer();
+  for (const ClueAndAnswer& entry : all) {
+    if (entry.answer.size() < 4) continue;
+    for (const std::string& word : sayingWords)
+      EXPECT_EQ(word.find(entry.answer), std::string::npos)
+          << "puzzle " << entry.puzzle << ": " << entry.answer << " is inside the saying word "
+          << word;
+    for (const ClueAndAnswer& other : all)
+      EXPECT_FALSE(other.answer != entry.answer &&
+                   other.answer.find(entry.answer) != std::string::npos)
+          << entry.answer << " (puzzle " << entry.puzzle << ") is inside " << other.answer
+          << " (puzzle " << other.puzzle << ")";
+  }
+}
+
+TEST(CatalogueContents, NoTwoAnswersOfAPuzzleShareAStem) {
+  // Two answers with the same first four letters (PARTY, PARTLY) mostly share a stem, and one
+  // hands the solver the other.
+  for (const Puzzle& puzzle : PuzzleCatalogue()) {
+    std::map<std::string, std::string> byStart;
+    for (const ClueRow& row : puzzle.Rows)
+      for (const Answer& answer : AnswersOf(row)) {
+        if (answer.word.size() < 4) continue;
+        const auto [at, added] = byStart.emplace(answer.word.substr(0, 4), answer.word);
+        EXPECT_TRUE(added) << "puzzle " << puzzle.Number << ": " << answer.word << " and "
+                           << at->second;
       }
   }
 }

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "tools/author/entry_format.h"
 #include "tools/author/layout.h"
 #include "tools/author/letter_search.h"
 #include "tools/author/numbering.h"
+#include "tools/author/player_view.h"
 #include "tools/author/shape.h"
 #include "tools/author/word_list.h"
 
@@ -21,6 +23,7 @@ namespace {
 using namespace wordloom_author;
 
 constexpr const char* kUsage = R"(usage: wordloom_author --saying TEXT [options]
+       wordloom_author --player-view --number K | --all
   --saying TEXT     the saying in capitals, words one blank apart ("DON'T", "WATER,")
   --lines 2|3       lines the saying takes (default 3)
   --breaks I[,J]    index (from 0) of the first word of line 2 [and line 3]; default: balanced
@@ -35,6 +38,7 @@ constexpr const char* kUsage = R"(usage: wordloom_author --saying TEXT [options]
   --words FILE      search this word list (one lower-case word a line) instead
   --seed S          seed for the box numbers (default 1)
   --number K        puzzle number for the entry's comment (default 0)
+  --player-view     print shipped puzzle K (or --all of them) as a player sees it, no answers
 )";
 
 std::vector<std::string> SplitList(const std::string& text) {
@@ -47,6 +51,23 @@ std::vector<std::string> SplitList(const std::string& text) {
     }
   }
   return parts;
+}
+
+// Shipped puzzles as a player sees them, for solving blind.
+int PrintPlayerView(std::map<std::string, std::string>& args) {
+  if (args.contains("--all")) {
+    for (const catalogue::Puzzle& puzzle : catalogue::PuzzleCatalogue())
+      std::cout << (puzzle.Number > 1 ? "\n" : "") << PlayerView(puzzle);
+    return 0;
+  }
+  const catalogue::Puzzle* puzzle =
+      catalogue::FindPuzzle(std::int16_t(std::stoi(args["--number"])));
+  if (puzzle == nullptr) {
+    std::cerr << "no shipped puzzle numbered " << args["--number"] << "\n";
+    return 1;
+  }
+  std::cout << PlayerView(*puzzle);
+  return 0;
 }
 
 std::uint64_t Seed(std::map<std::string, std::string>& args) {
@@ -133,12 +154,24 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
-    if (name == "--layout-only") {
+    if (name == "--layout-only" || name == "--player-view" || name == "--all") {
       args[name] = "";
     } else if (name.starts_with("--") && i + 1 < argc) {
       args[name] = argv[++i];
     } else {
       std::cerr << kUsage;
+      return 2;
+    }
+  }
+  if (args.contains("--player-view")) {
+    if (!args.contains("--all") && !args.contains("--number")) {
+      std::cerr << kUsage;
+      return 2;
+    }
+    try {
+      return PrintPlayerView(args);
+    } catch (const std::exception& error) {
+      std::cerr << "wordloom_author: " << error.what() << "\n";
       return 2;
     }
   }
