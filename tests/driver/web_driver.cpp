@@ -221,7 +221,7 @@ class WebDriver final : public Driver {
     auto returned = std::make_shared<bool>(false);
     WhenReady(
         returned, [] { return !Ask("messageBox").empty(); },
-        [this, seen, answer, whileUp, returned] {
+        [seen, answer, whileUp] {
           const std::vector<std::string> box = Split(Ask("messageBox"), '\x1f');
           seen->shown = true;
           seen->title = box[0];
@@ -235,11 +235,8 @@ class WebDriver final : public Driver {
           if (box.size() > 4 && box[4] == "cancel") seen->defaultButton = BoxButton::Cancel;
           whileUp();
           static constexpr const char* kAnswers[] = {"ok", "cancel", "close", "Escape", "Enter"};
-          Act("answer", {}, {}, kAnswers[int(answer)]);
-          // Still inside `open` once the answer was given: a box up now is the answered one, which
-          // did not take its answer, or one that nothing will answer.
-          AfterAnswer(returned,
-                      seen->title + "\" to close after its answer " + kAnswers[int(answer)]);
+          // The page watches for the answer to land (web_driver.js).
+          Act("answer", {}, {}, kAnswers[int(answer)], kPatienceMs);
         },
         [this] { ReportStall("a message box to come up", WindowsUp()); });
     open();
@@ -283,30 +280,6 @@ class WebDriver final : public Driver {
                     std::string_view text = {}) {
     Act(what, form, control, text);
     backend_.HandleEvents(0);
-  }
-
-  // Watches for a message box that stays up once a box was answered: `answered` says what was
-  // waited for if it is the same box. A handler that goes on after its box is left to it.
-  void AfterAnswer(std::shared_ptr<bool> returned, std::string answered,
-                   Clock::time_point since = Clock::now()) {
-    backend_.Post([this, returned, answered, since] {
-      if (*returned) return;
-      const std::string box = Ask("messageBox");
-      if (box.empty()) {
-        emscripten_sleep(5);
-        AfterAnswer(returned, answered);
-      } else if (Clock::now() - since < std::chrono::milliseconds(kPatienceMs)) {
-        emscripten_sleep(5);
-        AfterAnswer(returned, answered, since);
-      } else {
-        const std::string title = Split(box, '\x1f')[0];
-        ReportStall(answered.starts_with(title + '"')
-                        ? "the message box \"" + answered
-                        : "the message box \"" + title + "\", which nothing answers, to go",
-                    WindowsUp());
-        Act("answer", {}, {}, "cancel");
-      }
-    });
   }
 
   // The forms shown, and the message box by its title.

@@ -29,6 +29,21 @@ mergeInto(LibraryManager.library, {
       var boxes = document.querySelectorAll('.wl-message-box');
       return boxes.length ? boxes[boxes.length - 1] : null;
     },
+    // A box still up `patience` ms after its answer did not take it. The program cannot look
+    // for itself: it is inside the box's loop, which checks for the answer only between turns.
+    // The run fails at once, with what it waited for and the windows that were up.
+    watchAnswer: function(box, answer, patience) {
+      var title = box.querySelector('.wl-caption').textContent;
+      setTimeout(function() {
+        if (!box.isConnected) return;
+        var up = Array.prototype.filter.call(document.querySelectorAll('.wl-window[data-name]'),
+            WD.visible).map(function(w) { return w.dataset.name; });
+        up.push('message box "' + title + '"');
+        window.wlTestLog.push('waited ' + patience + ' ms for the message box "' + title +
+            '" to close after its answer ' + answer + '; windows up: ' + up.join(', '));
+        window.wlTestStatus = 1;
+      }, patience);
+    },
     modalForm: function() {
       var all = document.querySelectorAll('.wl-window');
       for (var i = 0; i < all.length; ++i)
@@ -187,6 +202,7 @@ mergeInto(LibraryManager.library, {
         case 'answer':
           var box = WD.box();
           var focus = box.contains(document.activeElement) ? document.activeElement : box;
+          WD.watchAnswer(box, text, n[0]);
           if (text === 'ok') box.querySelector('[data-answer=ok]').click();
           else if (text === 'cancel') box.querySelector('[data-answer=cancel]').click();
           else if (text === 'close') box.querySelector('.wl-close').click();
