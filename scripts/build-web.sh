@@ -13,12 +13,13 @@ export NODE_PATH=/usr/share/nodejs
 # Optimised across the whole program: a quarter fewer bytes for the browser to fetch and compile.
 emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DWORDLOOMS_TESTS=OFF \
   -DCMAKE_CXX_FLAGS=-flto -DCMAKE_EXE_LINKER_FLAGS=-flto >/dev/null
-cmake --build build/web-cmake --target wordlooms -j "$(nproc)"
+# The page comes with the menu written in (so that the browser paints it before the program has
+# loaded), by the program's start built natively: no browser is needed here.
+cmake --build build/web-cmake --target wordlooms wordlooms_page -j "$(nproc)"
 
 mkdir -p "$out/fonts"
-cp web/index.html web/wordlooms.css build/web-cmake/app/wordlooms.js build/web-cmake/app/wordlooms.wasm "$out/"
+cp build/web-cmake/app/index.html web/wordlooms.css build/web-cmake/app/wordlooms.js \
+  build/web-cmake/app/wordlooms.wasm "$out/"
 cp data/icons/io.github.velmora.Wordlooms.svg "$out/icon.svg"
 scripts/subset-web-fonts.sh "$out/fonts"
-# The menu written into the page, so that the browser paints it before the program has loaded.
-/usr/bin/python3 tools/web/prerender.py "$out"
 echo "Built $out"

@@ -1,6 +1,5 @@
 """A folder served on the loopback address and a headless Chromium driven by WebDriver: what the
-browser tests, the screenshots, the benchmark and the build's writing of the menu into the page
-share."""
+browser tests, the screenshots and the benchmark share."""
 
 import contextlib
 import functools
