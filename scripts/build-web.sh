@@ -22,4 +22,6 @@ cp build/web-cmake/app/index.html web/wordlooms.css build/web-cmake/app/wordloom
   build/web-cmake/app/wordlooms.wasm "$out/"
 cp data/icons/io.github.velmora.Wordlooms.svg "$out/icon.svg"
 scripts/subset-web-fonts.sh "$out/fonts"
+# Text and code written compressed beside each file too, for a server to send as they are.
+/usr/bin/python3 tools/web/precompress.py "$out"
 echo "Built $out"
