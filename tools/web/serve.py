@@ -12,6 +12,7 @@ import io
 import os
 import sys
 import threading
+from email.utils import parsedate_to_datetime
 
 # Sent compressed to a browser that takes it; the other files (fonts, pictures) are compressed
 # already.
@@ -47,19 +48,35 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         accepted = _accepts(self.headers)
         if kind not in COMPRESSED_TYPES or not os.path.isfile(path):
             return super().send_head()
+        # Dated, and answered "not modified" when the browser holds it already: a service worker
+        # caching the page's files takes them from the browser's cache, not anew.
+        modified = int(os.path.getmtime(path))
+        if self._unchanged_since(modified):
+            self.send_response(304)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
         for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
             if encoding in accepted and os.path.isfile(path + suffix):
                 with open(path + suffix, "rb") as file:
-                    return self._send(kind, encoding, file.read())
+                    return self._send(kind, encoding, file.read(), modified)
         if "gzip" in accepted:
-            return self._send(kind, "gzip", _gzipped(path, os.path.getmtime(path)))
+            return self._send(kind, "gzip", _gzipped(path, modified), modified)
         return super().send_head()
 
-    def _send(self, kind, encoding, body):
+    def _unchanged_since(self, modified):
+        since = self.headers.get("If-Modified-Since")
+        try:
+            return since is not None and parsedate_to_datetime(since).timestamp() >= modified
+        except (TypeError, ValueError):
+            return False
+
+    def _send(self, kind, encoding, body, modified):
         self.send_response(200)
         self.send_header("Content-Type", kind)
         self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", self.date_time_string(modified))
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return io.BytesIO(body)
