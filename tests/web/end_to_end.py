@@ -1,6 +1,6 @@
 """A player's session on the page as it ships, through WebDriver: real clicks and keystrokes in a
-headless Chromium, what its accessibility tree offers a screen reader, and a reload with the server
-gone.
+headless Chromium, what its accessibility tree offers a screen reader, the screen fitted to small
+windows and phones, and a reload with the server gone.
 Usage: end_to_end.py FOLDER (the output of scripts/build-web.sh)"""
 
 import contextlib
@@ -192,6 +192,68 @@ def play(s):
     s.check(True, "Play again starts the game afresh")
 
 
+# The shown windows and message boxes not wholly in view, and sideways scrolling if there is any.
+OUT_OF_VIEW = """
+var view = document.documentElement;
+var out = Array.from(document.querySelectorAll('.wl-window:not([hidden])')).filter(function(w) {
+  var r = w.getBoundingClientRect();
+  return r.left < 0 || r.top < 0 || r.right > view.clientWidth + 0.5
+      || r.bottom > view.clientHeight + 0.5;
+}).map(function(w) { return w.getAttribute('aria-label'); });
+if (view.scrollWidth > view.clientWidth) out.push('sideways scrolling');
+return out;
+"""
+
+
+def tap(s, element):
+    """A finger's tap on the middle of the element, as a touch screen delivers it."""
+    b = s.browser
+    x, y = b.execute_script(
+        "var r = arguments[0].getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2];", element)
+    b.execute_cdp_cmd("Input.dispatchTouchEvent",
+                      {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    b.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def any_view(s):
+    """In a small window and on a phone held either way, every window and message box is wholly
+    in view, without sideways scrolling; a tap on a box focuses it, and the page keeps its
+    scale."""
+    b = s.browser
+    for width, height, scale, phone in ((320, 480, 1, False), (390, 844, 3, True),
+                                        (844, 390, 3, True)):
+        view = f"{width}x{height}" + (" (phone)" if phone else "")
+        b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": phone})
+        b.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone})
+        s.wait(lambda: not b.execute_script(OUT_OF_VIEW), f"the menu fits {view}")
+        s.control("FrmMain", "CmdPuz01").click()
+        s.wait(lambda: s.shown("frmQuote"), f"puzzle 1 is open at {view}")
+        out = b.execute_script(OUT_OF_VIEW)
+        s.check(not out, f"at {view} the board and the menu are in view: {out or 'all'}")
+        box = s.control("frmQuote", "txtW01L03")
+        if phone:
+            tap(s, box)
+        else:
+            box.click()
+        s.check(b.switch_to.active_element == box, f"at {view} a tap on a box focuses it")
+        s.check(b.execute_script("return visualViewport.scale") == 1,
+                f"at {view} the page keeps its scale when a box takes the focus")
+        s.control("frmQuote", "cmdStartOver").click()
+        s.wait(lambda: s.message_box() is not None, f"the Start Over box is up at {view}")
+        out = b.execute_script(OUT_OF_VIEW)
+        s.check(not out, f"at {view} the Start Over box is in view: {out or 'all'}")
+        b.switch_to.active_element.send_keys(Keys.ESCAPE)
+        s.wait(lambda: s.message_box() is None, "the box is answered with Escape")
+        s.window("frmQuote").find_element(By.CLASS_NAME, "wl-close").click()
+        s.wait(lambda: not s.windows("frmQuote"), "the board's close control closes it")
+    b.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    b.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    s.wait(lambda: b.execute_script("return document.getElementById('screen').style.transform")
+           == "", "the page is drawn at its designed size again")
+
+
 def early_click(s, root):
     """A click on the served menu before the program has started is not lost."""
     b = s.browser
@@ -228,6 +290,7 @@ def main():
         session = Session(browser)
         try:
             play(session)
+            any_view(session)
             early_click(session, site.root)
             offline(session, site)
         except Exception as error:  # a wait that timed out, or a control that is missing
