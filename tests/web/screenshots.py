@@ -2,7 +2,8 @@
 opened, with VIOLIN updated, and asking before Start Over; at 1x or 2x on a desktop, or, with
 "views", the menu, puzzle 1 and Start Over on a phone held upright and turned (touch, device
 scale 3) and in a 320x480 window.
-Usage: screenshots.py FOLDER OUTPUT-FOLDER SCALE|views (FOLDER: the output of scripts/build-web.sh)"""
+Usage: screenshots.py FOLDER OUTPUT-FOLDER SCALE|views
+(FOLDER: the output of scripts/build-web.sh)"""
 
 import os
 import sys

@@ -17,7 +17,8 @@ def page_files(folder):
     for root, _, names in os.walk(folder):
         for name in names:
             path = os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
-            if name != WORKER and not name.endswith((".br", ".gz")) and not name.startswith("LICENSE"):
+            kept = not name.endswith((".br", ".gz")) and not name.startswith("LICENSE")
+            if kept and name != WORKER:
                 found.append(path)
     return sorted(found)
 
