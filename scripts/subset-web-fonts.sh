@@ -7,7 +7,7 @@ out=$1
 mkdir -p "$out"
 characters="U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2026"
 for face in LiberationSerif-Regular LiberationSerif-Bold LiberationSerif-BoldItalic \
-  LiberationSans-Regular; do
+  LiberationSans-Regular LiberationSans-Bold; do
   # Debian's own Python, which has Debian's fontTools and Brotli.
   /usr/bin/python3 -m fontTools.subset "/usr/share/fonts/truetype/liberation/$face.ttf" \
     --unicodes="$characters" --flavor=woff2 --no-hinting --desubroutinize \

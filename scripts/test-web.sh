@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-web-deps.sh
+scripts/install-web-deps.sh --tests
 # Debian's emscripten looks for its JavaScript modules where Debian's node does not.
 export NODE_PATH=/usr/share/nodejs
 build=build/web-test

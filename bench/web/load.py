@@ -4,7 +4,9 @@ painted, against a static page of the same menu with the same style sheet and fo
 Usage: load.py FOLDER [ROUNDS] (FOLDER: the output of scripts/build-web.sh, with static-menu.html
 copied in beside index.html)."""
 
+import json
 import os
+import re
 import statistics
 import sys
 import urllib.parse
@@ -56,6 +58,18 @@ def load(browser, address):
     return browser.execute_async_script(PAINTED)
 
 
+def kept_for_offline(folder):
+    """The bytes of every file the service worker keeps, each as the server sends it (its Brotli
+    file where the build wrote one)."""
+    with open(os.path.join(folder, "service-worker.js"), encoding="utf-8") as file:
+        listed = re.search(r"var FILES = (\[.*?\]);", file.read()).group(1)
+    total = 0
+    for name in json.loads(listed):
+        path = os.path.join(folder, "index.html" if name == "./" else name)
+        total += os.path.getsize(path + ".br" if os.path.exists(path + ".br") else path)
+    return total
+
+
 def main():
     folder = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -63,6 +77,8 @@ def main():
         browser.set_script_timeout(20)
         browser.execute_cdp_cmd("Network.enable", {})
         browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        # Each load as a new player's first: no service worker answers from what it kept.
+        browser.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": STARTED})
         load(browser, root)  # the first start of the browser's own machinery counts for neither
         game, static, ratios, started = [], [], [], []
@@ -78,10 +94,13 @@ def main():
 
     sizes = {urllib.parse.urlparse(name).path.lstrip("/") or "index.html": size
              for name, size in sorted(fetched.items())}
-    print("Bytes the page loads, as received (text and code gzip -9, fonts as WOFF2):")
+    print("Bytes the page loads, as received (text and code as Brotli, fonts as WOFF2):")
     for name, size in sizes.items():
         print(f"  {name:40} {size:8,d}")
     print(f"  {'all':40} {sum(sizes.values()):8,d}  ({sum(sizes.values()) / 1024:.1f} KiB)")
+    kept = kept_for_offline(folder)
+    print("A first visit's every file, as the service worker keeps them (compressed as sent): "
+          f"{kept:,d}")
     print(f"Navigation to the menu painted, median of {rounds} rounds (ms):")
     print(f"  game {statistics.median(game):7.1f}   static page {statistics.median(static):7.1f}"
           f"   ratio (median of the rounds' ratios) {statistics.median(ratios):.3f}")

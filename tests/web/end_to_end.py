@@ -1,7 +1,9 @@
 """A player's session on the page as it ships, through WebDriver: real clicks and keystrokes in a
-headless Chromium, and what its accessibility tree offers a screen reader.
+headless Chromium, what its accessibility tree offers a screen reader, the screen fitted to small
+windows and phones, and a reload with the server gone.
 Usage: end_to_end.py FOLDER (the output of scripts/build-web.sh)"""
 
+import contextlib
 import os
 import sys
 
@@ -10,7 +12,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.wait import WebDriverWait
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import chromium, served  # noqa: E402
+from browser import chromium  # noqa: E402
+from serve import Site  # noqa: E402
 
 # Keeps the elements the page was served with, before any script of the game has run.
 SERVED = """
@@ -101,19 +104,11 @@ def letter(square):
     return "lblltr50" if square == 50 else f"lblLtr{square:02d}"
 
 
-def play(s):
+def solve_violin(s):
+    """Puzzle 1 opened from the menu, VIOLIN typed box by box (Tab moving on), then Update."""
     b = s.browser
-    s.wait(s.started, "the program has started")
-    s.check(s.served_menu_taken_over(),
-            "the page is served with the menu, which the program takes over as it stands")
-    s.check(s.shown("FrmMain"), "the menu is shown")
-    s.check(b.title == "Velmora's Wordlooms", "the page is titled as the menu's window")
-
-    # Puzzle 1: VIOLIN typed box by box, Tab moving on, then Update.
     s.control("FrmMain", "CmdPuz01").click()
     s.wait(lambda: s.shown("frmQuote"), "puzzle 1 is open")
-    s.check(s.window("FrmMain").get_dom_attribute("inert") is not None,
-            "the menu takes no input while the board is up")
     s.control("frmQuote", "txtW01L01").click()
     b.switch_to.active_element.send_keys("V", Keys.TAB, "I", Keys.TAB, "O", Keys.TAB, "L",
                                          Keys.TAB, "I", Keys.TAB, "N")
@@ -122,6 +117,19 @@ def play(s):
     s.control("frmQuote", "cmdUpdate").click()
     squares = [s.text("frmQuote", letter(n)) for n in (15, 59, 29, 58, 7, 53)]
     s.check(squares == list("VIOLIN"), f"squares 15, 59, 29, 58, 7, 53 read VIOLIN: {squares}")
+
+
+def play(s):
+    b = s.browser
+    s.wait(s.started, "the program has started")
+    s.check(s.served_menu_taken_over(),
+            "the page is served with the menu, which the program takes over as it stands")
+    s.check(s.shown("FrmMain"), "the menu is shown")
+    s.check(b.title == "Velmora's Wordlooms", "the page is titled as the menu's window")
+
+    solve_violin(s)
+    s.check(s.window("FrmMain").get_dom_attribute("inert") is not None,
+            "the menu takes no input while the board is up")
 
     # A second letter typed into a full box does not enter it.
     s.control("frmQuote", "txtW01L01").click()
@@ -184,10 +192,72 @@ def play(s):
     s.check(True, "Play again starts the game afresh")
 
 
+# The shown windows and message boxes not wholly in view, and sideways scrolling if there is any.
+OUT_OF_VIEW = """
+var view = document.documentElement;
+var out = Array.from(document.querySelectorAll('.wl-window:not([hidden])')).filter(function(w) {
+  var r = w.getBoundingClientRect();
+  return r.left < 0 || r.top < 0 || r.right > view.clientWidth + 0.5
+      || r.bottom > view.clientHeight + 0.5;
+}).map(function(w) { return w.getAttribute('aria-label'); });
+if (view.scrollWidth > view.clientWidth) out.push('sideways scrolling');
+return out;
+"""
+
+
+def tap(s, element):
+    """A finger's tap on the middle of the element, as a touch screen delivers it."""
+    b = s.browser
+    x, y = b.execute_script(
+        "var r = arguments[0].getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2];", element)
+    b.execute_cdp_cmd("Input.dispatchTouchEvent",
+                      {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    b.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def any_view(s):
+    """In a small window and on a phone held either way, every window and message box is wholly
+    in view, without sideways scrolling; a tap on a box focuses it, and the page keeps its
+    scale."""
+    b = s.browser
+    for width, height, scale, phone in ((320, 480, 1, False), (390, 844, 3, True),
+                                        (844, 390, 3, True)):
+        view = f"{width}x{height}" + (" (phone)" if phone else "")
+        b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": phone})
+        b.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone})
+        s.wait(lambda: not b.execute_script(OUT_OF_VIEW), f"the menu fits {view}")
+        s.control("FrmMain", "CmdPuz01").click()
+        s.wait(lambda: s.shown("frmQuote"), f"puzzle 1 is open at {view}")
+        out = b.execute_script(OUT_OF_VIEW)
+        s.check(not out, f"at {view} the board and the menu are in view: {out or 'all'}")
+        box = s.control("frmQuote", "txtW01L03")
+        if phone:
+            tap(s, box)
+        else:
+            box.click()
+        s.check(b.switch_to.active_element == box, f"at {view} a tap on a box focuses it")
+        s.check(b.execute_script("return visualViewport.scale") == 1,
+                f"at {view} the page keeps its scale when a box takes the focus")
+        s.control("frmQuote", "cmdStartOver").click()
+        s.wait(lambda: s.message_box() is not None, f"the Start Over box is up at {view}")
+        out = b.execute_script(OUT_OF_VIEW)
+        s.check(not out, f"at {view} the Start Over box is in view: {out or 'all'}")
+        b.switch_to.active_element.send_keys(Keys.ESCAPE)
+        s.wait(lambda: s.message_box() is None, "the box is answered with Escape")
+        s.window("frmQuote").find_element(By.CLASS_NAME, "wl-close").click()
+        s.wait(lambda: not s.windows("frmQuote"), "the board's close control closes it")
+    b.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    b.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    s.wait(lambda: b.execute_script("return document.getElementById('screen').style.transform")
+           == "", "the page is drawn at its designed size again")
+
+
 def early_click(s, root):
     """A click on the served menu before the program has started is not lost."""
     b = s.browser
-    b.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HELD})
+    held = b.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HELD})
     b.get(root)
     s.wait(lambda: b.execute_script("return typeof window.wlStart === 'function'"),
            "the program is held back")
@@ -198,16 +268,31 @@ def early_click(s, root):
     s.wait(lambda: s.started() and s.shown("frmQuote"), "the held program starts")
     s.check(s.caption("frmQuote").endswith("#1"),
             "a click on the menu before the program started opens its puzzle once it has")
+    b.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", held)
+
+
+def offline(s, site):
+    """Once loaded, the page starts again and plays with its server gone."""
+    b = s.browser
+    s.wait(lambda: b.execute_script("return navigator.serviceWorker.controller !== null"),
+           "the page's files are kept for playing offline")
+    site.close()
+    b.refresh()
+    s.wait(s.started, "the game starts with the server gone")
+    solve_violin(s)
 
 
 def main():
-    with served(sys.argv[1]) as root, chromium() as browser:
+    site = Site(sys.argv[1])
+    with contextlib.closing(site), chromium() as browser:
         browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SERVED})
-        browser.get(root)
+        browser.get(site.root)
         session = Session(browser)
         try:
             play(session)
-            early_click(session, root)
+            any_view(session)
+            early_click(session, site.root)
+            offline(session, site)
         except Exception as error:  # a wait that timed out, or a control that is missing
             session.failures.append(f"stopped: {error!r}")
         for entry in browser.get_log("browser"):

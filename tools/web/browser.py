@@ -1,71 +1,17 @@
 """A folder served on the loopback address and a headless Chromium driven by WebDriver: what the
-browser tests, the screenshots, the benchmark and the build's writing of the menu into the page
-share."""
+browser tests, the screenshots and the benchmark share."""
 
 import contextlib
-import functools
-import gzip
-import http.server
-import io
 import os
 import shutil
+import sys
 import tempfile
-import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-
-@functools.lru_cache(maxsize=64)
-def _compressed(path, modified):
-    with open(path, "rb") as file:
-        return gzip.compress(file.read(), 9)
-
-
-class _Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {
-        **http.server.SimpleHTTPRequestHandler.extensions_map,
-        ".wasm": "application/wasm",
-        ".woff2": "font/woff2",
-        ".js": "text/javascript",
-    }
-
-    # What any web server does for text and code: sent compressed to a browser that takes it.
-    compressed_types = {"text/html", "text/css", "text/javascript", "application/wasm",
-                        "image/svg+xml"}
-
-    def send_head(self):
-        path = self.translate_path(self.path)
-        if os.path.isdir(path):
-            path = os.path.join(path, "index.html")
-        kind = self.guess_type(path)
-        if (kind not in self.compressed_types or not os.path.isfile(path)
-                or "gzip" not in self.headers.get("Accept-Encoding", "")):
-            return super().send_head()
-        body = _compressed(path, os.path.getmtime(path))
-        self.send_response(200)
-        self.send_header("Content-Type", kind)
-        self.send_header("Content-Encoding", "gzip")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        return io.BytesIO(body)
-
-    def log_message(self, *args):
-        pass
-
-
-@contextlib.contextmanager
-def served(folder):
-    """Serves `folder` on 127.0.0.1 at a free port; yields the address of its root."""
-    handler = functools.partial(_Handler, directory=os.fspath(folder))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
-    try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/"
-    finally:
-        server.shutdown()
-        server.server_close()
+sys.path.insert(0, os.path.dirname(__file__))
+from serve import served  # noqa: E402,F401  (the tests take both from here)
 
 
 @contextlib.contextmanager
