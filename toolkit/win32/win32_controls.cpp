@@ -42,17 +42,13 @@ bool PaintBorder(HWND window) {
 
 // Neighbouring framed labels overlap by one line, and the one standing higher paints its whole
 // rectangle over the other's edge: it draws that edge again, so that the two share one line.
-void RedrawFramesBelow(HWND window) {
-  RECT mine;
-  GetWindowRect(window, &mine);
+void RedrawFramesBelow(HWND window, const std::vector<HWND>& below) {
   const HDC dc = GetDC(window);
-  for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
-    RECT theirs;
-    RECT overlap;
-    GetWindowRect(below, &theirs);
-    if (!(GetWindowLongPtrW(below, GWL_STYLE) & WS_BORDER) || !IsWindowVisible(below) ||
-        !IntersectRect(&overlap, &mine, &theirs))
+  for (HWND neighbour : below) {
+    if (!(GetWindowLongPtrW(neighbour, GWL_STYLE) & WS_BORDER) || !IsWindowVisible(neighbour))
       continue;
+    RECT theirs;
+    GetWindowRect(neighbour, &theirs);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&theirs), 2);
     FrameRect(dc, &theirs, GetSysColorBrush(COLOR_WINDOWTEXT));
   }
@@ -86,7 +82,9 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
   // The control paints its whole rectangle on WM_PAINT, and also at once, not through WM_PAINT,
   // when its text changes (a mark giving way to a blank square on Next): each time over the edge
   // of a framed neighbour below.
-  if (message == WM_PAINT || message == WM_SETTEXT) RedrawFramesBelow(window);
+  if ((message == WM_PAINT || message == WM_SETTEXT) && IsWindowVisible(window))
+    if (auto* label = reinterpret_cast<Win32Label*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+      RedrawFramesBelow(window, label->OverlappedBelow());
   return result;
 }
 
@@ -98,6 +96,20 @@ Win32Label::Win32Label(HWND window, const ControlSpec& spec) : window_(window) {
       SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LabelProcedure)));
   if (original != &LabelProcedure) staticProcedure = original;  // the STATIC class's, shared
   SetCaption(spec.caption);
+}
+
+const std::vector<HWND>& Win32Label::OverlappedBelow() {
+  if (overlappedBelow_) return *overlappedBelow_;
+  overlappedBelow_.emplace();
+  RECT mine;
+  GetWindowRect(window_, &mine);
+  for (HWND below = GetWindow(window_, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
+    RECT theirs;
+    RECT overlap;
+    GetWindowRect(below, &theirs);
+    if (IntersectRect(&overlap, &mine, &theirs)) overlappedBelow_->push_back(below);
+  }
+  return *overlappedBelow_;
 }
 
 void Win32Label::SetCaption(std::string_view caption) {
