@@ -6,8 +6,8 @@
 #include "toolkit/win32/win32_backend.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  // The forms are laid out in twips at the screen's real resolution: no scaling by the system.
-  SetProcessDPIAware();
+  // The forms are laid out in twips at the screen's real resolution: the manifest declares the
+  // program aware of it, so the system does not scale its windows.
   toolkit::win32::Win32Backend backend;
   toolkit::Program program(backend);
   app::MainMenu menu(program);

@@ -8,6 +8,7 @@
 #include "app/main_menu.h"
 #include "board/board.h"
 #include "board/control_names.h"
+#include "catalogue/catalogue.h"
 #include "driver/win32_driver.h"
 #include "toolkit/form.h"
 #include "toolkit/win32/win32_text.h"
@@ -75,6 +76,34 @@ Size OuterSize(HWND control) {
   RECT outer;
   GetWindowRect(control, &outer);
   return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// Where the screen shows a control's outermost ring of pixels in any colour but black.
+std::vector<std::string> GapsInFrame(HWND control) {
+  const toolkit::Color black{0, 0, 0};
+  const Size size = OuterSize(control);
+  std::vector<std::string> gaps;
+  const auto look = [&](const char* edge, int x, int y) {
+    if (ScreenPixel(control, x, y) != black)
+      gaps.push_back(std::string(edge) + " at " + std::to_string(x) + "," + std::to_string(y));
+  };
+  for (int x = 0; x < size.width; ++x) {
+    look("top", x, 0);
+    look("bottom", x, size.height - 1);
+  }
+  for (int y = 1; y < size.height - 1; ++y) {
+    look("left", 0, y);
+    look("right", size.width - 1, y);
+  }
+  return gaps;
+}
+
+const std::vector<std::string> kWholeFrame;
+
+// The name of the box that carries `number` in `puzzle`.
+std::string BoxNumbered(int puzzle, int number) {
+  const catalogue::BoxPosition at = catalogue::FindPuzzle(std::int16_t(puzzle))->BoxOf(number);
+  return board::BoxName(at.row, at.column);
 }
 
 int FontHeight(HWND control) {
@@ -261,17 +290,55 @@ TEST(Win32Backend, BoxesAndWordEndSquaresAreClosedInBlack) {
     for (int y = 1; y < size.height - 1; ++y)
       EXPECT_EQ(ScreenPixel(label, size.width - 1, y), black) << "square " << square << ", y " << y;
   }
-  for (const char* name : {"txtW01L01", "txtW07L05"}) {
-    const HWND box = d.ControlHandle("frmQuote", name);
-    const Size size = OuterSize(box);
-    for (int x = 0; x < size.width; ++x) {
-      EXPECT_EQ(ScreenPixel(box, x, 0), black) << name << " top, x " << x;
-      EXPECT_EQ(ScreenPixel(box, x, size.height - 1), black) << name << " bottom, x " << x;
-    }
-    for (int y = 0; y < size.height; ++y) {
-      EXPECT_EQ(ScreenPixel(box, 0, y), black) << name << " left, y " << y;
-      EXPECT_EQ(ScreenPixel(box, size.width - 1, y), black) << name << " right, y " << y;
-    }
+  for (const char* name : {"txtW01L01", "txtW07L05"})
+    EXPECT_EQ(GapsInFrame(d.ControlHandle("frmQuote", name)), kWholeFrame) << name;
+  board.Unload();
+  d.Settle();
+}
+
+// The box that Tab reaches is drawn whole, as it takes the focus and after it has left: also
+// when the player typed into the box before (as the control then paints itself on taking it).
+TEST(Win32Backend, ABoxReachedByTabAfterTypingKeepsItsFrame) {
+  driver::Win32Driver d;
+  toolkit::Program program(d.Backend());
+  std::int16_t puzzleNum = 1;
+  board::Board board(program, puzzleNum);
+  board.Show();
+  d.Settle();
+  for (const bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "typed first" : "not typed");
+    d.Click("frmQuote", BoxNumbered(1, 21));
+    if (typed) d.Type("frmQuote", BoxNumbered(1, 21), "e");
+    d.PressKey("frmQuote", "", driver::Key::Tab);
+    ASSERT_EQ(d.FocusedControl("frmQuote"), BoxNumbered(1, 5));
+    const HWND reached = d.ControlHandle("frmQuote", BoxNumbered(1, 5));
+    EXPECT_EQ(GapsInFrame(reached), kWholeFrame) << "with the focus";
+    d.PressKey("frmQuote", "", driver::Key::Tab);
+    EXPECT_EQ(GapsInFrame(reached), kWholeFrame) << "after the focus left";
+  }
+  board.Unload();
+  d.Settle();
+}
+
+// A box typed into keeps all four edges once the focus has left it: the caret blinking over its
+// edge while the player typed takes no pixel of it away.
+TEST(Win32Backend, EveryBoxTypedIntoKeepsItsFourEdges) {
+  driver::Win32Driver d;
+  toolkit::Program program(d.Backend());
+  std::int16_t puzzleNum = 20;
+  board::Board board(program, puzzleNum);
+  board.Show();
+  d.Settle();
+  const catalogue::Puzzle& puzzle = *catalogue::FindPuzzle(puzzleNum);
+  for (int number = 1; number <= puzzle.LetterCount; ++number) {
+    d.Click("frmQuote", BoxNumbered(puzzleNum, number));
+    d.Type("frmQuote", BoxNumbered(puzzleNum, number), "w");
+  }
+  d.Click("frmQuote", "cmdUpdate");  // the focus leaves the last box too
+  for (int number = 1; number <= puzzle.LetterCount; ++number) {
+    const std::string box = BoxNumbered(puzzleNum, number);
+    ASSERT_EQ(d.ShownText("frmQuote", box), "w") << box;
+    EXPECT_EQ(GapsInFrame(d.ControlHandle("frmQuote", box)), kWholeFrame) << "box " << number;
   }
   board.Unload();
   d.Settle();
@@ -279,20 +346,21 @@ TEST(Win32Backend, BoxesAndWordEndSquaresAreClosedInBlack) {
 
 // Next frames some squares and unframes others. Each is drawn as it now stands without a repaint
 // of the whole window: no line is left where a frame was (a neighbour standing over a square's
-// edge draws that edge too), and every frame is whole.
+// edge draws that edge too), and every frame is whole. From puzzle 1, 2 (which has no third line
+// of squares), 15 and 24, whose word ends come where the previous puzzle's letters ran on.
 TEST(Win32Backend, SquaresGainAndLoseTheirFramesCleanlyThroughNext) {
   driver::Win32Driver d;
   toolkit::Program program(d.Backend());
-  std::int16_t puzzleNum = 1;
-  board::Board board(program, puzzleNum);
-  board.Show();
-  d.Settle();
   const toolkit::Color black{0, 0, 0};
-  const auto framed = [&](int square) {
-    return d.BorderOf("frmQuote", board::LetterLabelName(square)) == driver::Border::FlatLine;
-  };
-  for (int puzzle : {2, 3}) {  // puzzle 2 has no third line of squares; puzzle 3 fills it again
-    SCOPED_TRACE(puzzle);
+  for (const std::int16_t from : {1, 2, 15, 24}) {
+    SCOPED_TRACE("Next from puzzle " + std::to_string(from));
+    std::int16_t puzzleNum = from;
+    board::Board board(program, puzzleNum);
+    board.Show();
+    d.Settle();
+    const auto framed = [&](int square) {
+      return d.BorderOf("frmQuote", board::LetterLabelName(square)) == driver::Border::FlatLine;
+    };
     d.Click("frmQuote", "CmdNext");
     d.Settle();
     for (int square = 1; square <= catalogue::kCellCount; ++square) {
@@ -316,9 +384,9 @@ TEST(Win32Backend, SquaresGainAndLoseTheirFramesCleanlyThroughNext) {
         }
       }
     }
+    board.Unload();
+    d.Settle();
   }
-  board.Unload();
-  d.Settle();
 }
 
 // Neighbouring framed squares overlap by 15 twips so that their frames fall on one line: at every

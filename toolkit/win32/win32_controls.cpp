@@ -23,32 +23,32 @@ bool Shown(HWND window) {
   return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-// A single-line border in the window-text colour, as the design's flat frames are drawn; the
-// system would draw it in the window-frame colour.
-bool PaintBorder(HWND window) {
-  if (!(GetWindowLongPtrW(window, GWL_STYLE) & WS_BORDER)) return false;
+// A single-line frame in the window-text colour around the window's outer edge, as the design's
+// flat frames are drawn; the system would draw it in the window-frame colour.
+void PaintFrame(HWND window) {
   const HDC dc = GetWindowDC(window);
   RECT outer;
   GetWindowRect(window, &outer);
   OffsetRect(&outer, -outer.left, -outer.top);
   FrameRect(dc, &outer, GetSysColorBrush(COLOR_WINDOWTEXT));
   ReleaseDC(window, dc);
+}
+
+bool PaintBorder(HWND window) {
+  if (!(GetWindowLongPtrW(window, GWL_STYLE) & WS_BORDER)) return false;
+  PaintFrame(window);
   return true;
 }
 
 // Neighbouring framed labels overlap by one line, and the one standing higher paints its whole
 // rectangle over the other's edge: it draws that edge again, so that the two share one line.
-void RedrawFramesBelow(HWND window) {
-  RECT mine;
-  GetWindowRect(window, &mine);
+void RedrawFramesBelow(HWND window, const std::vector<HWND>& below) {
   const HDC dc = GetDC(window);
-  for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
-    RECT theirs;
-    RECT overlap;
-    GetWindowRect(below, &theirs);
-    if (!(GetWindowLongPtrW(below, GWL_STYLE) & WS_BORDER) || !IsWindowVisible(below) ||
-        !IntersectRect(&overlap, &mine, &theirs))
+  for (HWND neighbour : below) {
+    if (!(GetWindowLongPtrW(neighbour, GWL_STYLE) & WS_BORDER) || !IsWindowVisible(neighbour))
       continue;
+    RECT theirs;
+    GetWindowRect(neighbour, &theirs);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&theirs), 2);
     FrameRect(dc, &theirs, GetSysColorBrush(COLOR_WINDOWTEXT));
   }
@@ -79,7 +79,12 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return TRUE;
   }
   const LRESULT result = CallWindowProcW(staticProcedure, window, message, wParam, lParam);
-  if (message == WM_PAINT) RedrawFramesBelow(window);
+  // The control paints its whole rectangle on WM_PAINT, and also at once, not through WM_PAINT,
+  // when its text changes (a mark giving way to a blank square on Next): each time over the edge
+  // of a framed neighbour below.
+  if ((message == WM_PAINT || message == WM_SETTEXT) && IsWindowVisible(window))
+    if (auto* label = reinterpret_cast<Win32Label*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+      RedrawFramesBelow(window, label->OverlappedBelow());
   return result;
 }
 
@@ -91,6 +96,20 @@ Win32Label::Win32Label(HWND window, const ControlSpec& spec) : window_(window) {
       SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LabelProcedure)));
   if (original != &LabelProcedure) staticProcedure = original;  // the STATIC class's, shared
   SetCaption(spec.caption);
+}
+
+const std::vector<HWND>& Win32Label::OverlappedBelow() {
+  if (overlappedBelow_) return *overlappedBelow_;
+  overlappedBelow_.emplace();
+  RECT mine;
+  GetWindowRect(window_, &mine);
+  for (HWND below = GetWindow(window_, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
+    RECT theirs;
+    RECT overlap;
+    GetWindowRect(below, &theirs);
+    if (IntersectRect(&overlap, &mine, &theirs)) overlappedBelow_->push_back(below);
+  }
+  return *overlappedBelow_;
 }
 
 void Win32Label::SetCaption(std::string_view caption) {
@@ -137,6 +156,9 @@ Win32TextBox::Win32TextBox(HWND window, const ControlSpec& spec)
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   original_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+  // The frame takes its place outside the client area (WM_NCCALCSIZE below).
+  SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   SetText(spec.caption);
 }
 
@@ -205,17 +227,21 @@ LRESULT Win32TextBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The box's own name: the system would take the number label beside it for one.
       reinterpret_cast<AccessibleFacts*>(wParam)->name = Wide(accessibleName_);
       return TRUE;
-    case WM_PAINT: {
-      // The box's frame, a single line in the window-text colour, drawn inside it over whatever
-      // the control drew there: left to itself, the control frames itself in its own grey.
-      const LRESULT result = CallWindowProcW(original_, window_, message, wParam, lParam);
-      RECT area;
-      GetClientRect(window_, &area);
-      const HDC dc = GetDC(window_);
-      FrameRect(dc, &area, GetSysColorBrush(COLOR_WINDOWTEXT));
-      ReleaseDC(window_, dc);
-      return result;
+    case WM_NCCALCSIZE: {
+      // The box's frame, a single line in the window-text colour (left to itself, the control
+      // frames itself in its own grey), is its own non-client edge, one pixel wide. Inside the
+      // client area the control's own drawing would cover it: it paints itself at once, not
+      // through WM_PAINT, on taking the focus, and its caret inverts the pixels it crosses.
+      RECT& client = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                            : *reinterpret_cast<RECT*>(lParam);
+      InflateRect(&client, -1, -1);
+      return 0;
     }
+    case WM_NCPAINT:
+      PaintFrame(window_);
+      return 0;
+    case WM_NCHITTEST:
+      return HTCLIENT;  // a click on the frame is a click in the box
     default:
       break;
   }

@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/controls.h"
 #include "toolkit/form_spec.h"
@@ -25,11 +27,16 @@ class Win32Label final : public toolkit::Label {
   toolkit::BorderStyle BorderStyle() const override;
   void SetAccessibleDescription(std::string_view description) override;
   const std::string& AccessibleDescription() const { return description_; }
+  // The controls standing below this label that its rectangle overlaps, found when first asked
+  // for once the form is on the screen: controls never move, and their stacking is settled when
+  // the form is built.
+  const std::vector<HWND>& OverlappedBelow();
 
  private:
   HWND window_;
   std::string caption_;
   std::string description_;
+  std::optional<std::vector<HWND>> overlappedBelow_;
 };
 
 // An EDIT control that holds at most one character as the player sees it, however text arrives:
