@@ -73,7 +73,7 @@ inline constexpr std::array kEntries = {
                 {"belonging to me", "MY", {17, 33}},
                 {"yearly", "ANNUAL", {15, 11, 9, 28, 23, 2}},
                 {"carry out", "DO", {10, 12}},
-                {"utter words", "SPEAK", {21, 13, 20, 26, 7}}}}},
+                {"_____ of the devil", "SPEAK", {21, 13, 20, 26, 7}}}}},
     // 8
     EntryText{{"  HOPE FOR THE BEST  ", "     AND PREPARE     ", "    FOR THE WORST    "},
               {{{"freedom of the _____", "PRESS", {18, 33, 4, 34, 13}},
@@ -166,7 +166,7 @@ inline constexpr std::array kEntries = {
                 {}}}},
     // 18
     EntryText{{"    WHAT'S BRED IN   ", "  THE BONE WILL NOT  ", "   OUT OF THE FLESH  "},
-              {{{"coy reddening of the cheeks", "BLUSH", {6, 22, 27, 5, 38}},
+              {{{"pink wine, or a shy redness", "BLUSH", {6, 22, 27, 5, 38}},
                 {"monarch's seat", "THRONE", {25, 32, 7, 29, 17, 8}},
                 {"gives a claim to", "ENTITLES", {14, 11, 28, 20, 12, 35, 33, 37}},
                 {"'stop, _____!'", "THIEF", {4, 2, 10, 18, 34}},
@@ -195,7 +195,7 @@ inline constexpr std::array kEntries = {
     EntryText{{"     HUNGER NEVER    ", "    SAW BAD BREAD    ", "                     "},
               {{{},
                 {"plain wedding ring", "BAND", {18, 21, 3, 22}},
-                {"in whatever place", "WHEREVER", {14, 1, 8, 11, 20, 9, 5, 19}},
+                {"no matter where", "WHEREVER", {14, 1, 8, 11, 20, 9, 5, 19}},
                 {"_____ the weather (ill)", "UNDER", {2, 7, 17, 10, 6}},
                 {"first letter", "A", {16}},
                 {"paper sacks", "BAGS", {15, 13, 4, 12}},
