@@ -36,7 +36,7 @@ inline constexpr std::array kEntries = {
                 {"soccer shot off the head", "HEADER", {12, 16, 11, 46, 21, 47}},
                 {"mass times velocity", "MOMENTUM", {39, 31, 45, 8, 36, 19, 28, 4}},
                 {"take the offensive", "ATTACK", {23, 17, 29, 40, 33, 41}},
-                {"loud | __ and off", "NOISY ON", {35, 13, 48, 15, 30, 18, 49}},
+                {"making a din | __ and off", "NOISY ON", {35, 13, 48, 15, 30, 18, 49}},
                 {"orca | twenty-first letter", "WHALE U", {22, 20, 9, 7, 25, 3}}}}},
     // 4
     EntryText{{"      GREAT OAKS     ", "     FROM LITTLE     ", "     ACORNS GROW     "},
