@@ -166,7 +166,7 @@ inline constexpr std::array kEntries = {
                 {}}}},
     // 18
     EntryText{{"    WHAT'S BRED IN   ", "  THE BONE WILL NOT  ", "   OUT OF THE FLESH  "},
-              {{{"pink wine, or a shy redness", "BLUSH", {6, 22, 27, 5, 38}},
+              {{{"pink wine or shy redness", "BLUSH", {6, 22, 27, 5, 38}},
                 {"monarch's seat", "THRONE", {25, 32, 7, 29, 17, 8}},
                 {"gives a claim to", "ENTITLES", {14, 11, 28, 20, 12, 35, 33, 37}},
                 {"'stop, _____!'", "THIEF", {4, 2, 10, 18, 34}},
@@ -186,7 +186,7 @@ inline constexpr std::array kEntries = {
     EntryText{{"  HE THAT HAS A HEAD ", "   OF WAX MUST NOT   ", "   WALK IN THE SUN   "},
               {{{"# sign | eighth letter", "HASH  H", {34, 5, 36, 11, 4}},
                 {"area covered; degree", "EXTENT", {35, 19, 3, 12, 24, 6}},
-                {"_____ the door (told to go)", "SHOWN", {22, 7, 15, 27, 38}},
+                {"_____ the door (ejected)", "SHOWN", {22, 7, 15, 27, 38}},
                 {"settled way of thinking", "ATTITUDE", {18, 26, 23, 31, 33, 21, 14, 2}},
                 {"pro-war politician", "HAWK", {1, 10, 17, 30}},
                 {"upholstered couch", "SOFA", {9, 25, 16, 8}},
@@ -208,7 +208,7 @@ inline constexpr std::array kEntries = {
                 {"speckled songbird", "THRUSH", {11, 25, 28, 8, 1, 12}},
                 {"black __ white?", "OR", {4, 22}},
                 {"displayed", "SHOWED", {33, 20, 3, 19, 13, 34}},
-                {"scrape (out) | fifteenth letter", "EKE  O", {21, 31, 17, 30}}}}},
+                {"make last | fifteenth letter", "EKE  O", {21, 31, 17, 30}}}}},
     // 23
     EntryText{{" AND DEATH ONCE DEAD,", "   THERE'S NO MORE   ", "      DYING THEN     "},
               {{{"twelve _____ men", "ANGRY", {15, 23, 33, 27, 30}},
