@@ -163,25 +163,16 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (args.contains("--player-view")) {
-    if (!args.contains("--all") && !args.contains("--number")) {
-      std::cerr << kUsage;
-      return 2;
-    }
-    try {
-      return PrintPlayerView(args);
-    } catch (const std::exception& error) {
-      std::cerr << "wordloom_author: " << error.what() << "\n";
-      return 2;
-    }
-  }
-  if (!args.contains("--saying") ||
-      (!args.contains("--shape") && !args.contains("--layout-only"))) {
+  const bool playerView = args.contains("--player-view");
+  const bool complete = playerView ? args.contains("--all") || args.contains("--number")
+                                   : args.contains("--saying") && (args.contains("--shape") ||
+                                                                   args.contains("--layout-only"));
+  if (!complete) {
     std::cerr << kUsage;
     return 2;
   }
   try {
-    return Run(args);
+    return playerView ? PrintPlayerView(args) : Run(args);
   } catch (const std::exception& error) {
     std::cerr << "wordloom_author: " << error.what() << "\n";
     return 2;
