@@ -63,7 +63,7 @@ inline constexpr std::array kEntries = {
                 {"mother deer", "DOE", {7, 22, 15}},
                 {"______ the clock", "AROUND", {20, 16, 5, 9, 21, 12}},
                 {"posted, as a letter", "SENT", {14, 25, 11, 8}},
-                {"bed linen", "SHEET", {19, 24, 13, 18, 23}},
+                {"item of bed linen", "SHEET", {19, 24, 13, 18, 23}},
                 {}}}},
     // 7
     EntryText{{" ALL WORK AND NO PLAY", "MAKES JACK A DULL BOY", "                     "},
@@ -121,13 +121,13 @@ inline constexpr std::array kEntries = {
                 {}}}},
     // 13
     EntryText{{"  WHATEVER IS WORTH  ", "     DOING AT ALL    ", " IS WORTH DOING WELL "},
-              {{{"clean with soap", "WASH", {1, 23, 27, 15}},
-                {"not a copy", "ORIGINAL", {34, 13, 9, 20, 18, 36, 3, 41}},
-                {"obtained from a source", "DERIVED", {33, 5, 8, 26, 6, 39, 16}},
-                {"house's upright partition", "WALL", {28, 21, 40, 25}},
-                {"_____ in the towel", "THROW", {14, 32, 30, 17, 11}},
-                {"least high", "LOWEST", {24, 12, 38, 7, 10, 22}},
-                {"this evening", "TONIGHT", {4, 29, 19, 35, 37, 2, 31}}}}},
+              {{{"sunset direction", "WEST", {1, 5, 10, 14}},
+                {"not a copy", "ORIGINAL", {12, 8, 26, 20, 9, 36, 3, 24}},
+                {"bring to its address", "DELIVER", {16, 7, 40, 18, 6, 39, 13}},
+                {"house's upright partition", "WALL", {28, 21, 41, 25}},
+                {"_____ in the towel", "THROW", {4, 32, 30, 34, 38}},
+                {"follow secretly", "SHADOW", {27, 2, 23, 33, 29, 11}},
+                {"this evening", "TONIGHT", {31, 17, 19, 35, 37, 15, 22}}}}},
     // 14
     EntryText{{"       LET THE       ", "    COBBLER STICK    ", "     TO HIS LAST     "},
               {{{},
@@ -212,7 +212,7 @@ inline constexpr std::array kEntries = {
     // 23
     EntryText{{" AND DEATH ONCE DEAD,", "   THERE'S NO MORE   ", "      DYING THEN     "},
               {{{"twelve _____ men", "ANGRY", {15, 23, 33, 27, 30}},
-                {"not either", "NEITHER", {10, 19, 31, 34, 8, 28, 20}},
+                {"_______ here nor there", "NEITHER", {10, 19, 31, 34, 8, 28, 20}},
                 {"___ insult to injury", "ADD", {6, 13, 29}},
                 {"lunar cycle, roughly", "MONTH", {25, 9, 32, 7, 18}},
                 {"short amusing true story", "ANECDOTE", {1, 37, 21, 11, 4, 24, 17, 36}},
