@@ -35,9 +35,9 @@ inline constexpr std::array kEntries = {
                 {"power to command", "AUTHORITY", {34, 32, 24, 43, 2, 26, 44, 38, 6}},
                 {"soccer shot off the head", "HEADER", {12, 16, 11, 46, 21, 47}},
                 {"mass times velocity", "MOMENTUM", {39, 31, 45, 8, 36, 19, 28, 4}},
-                {"asthma ______", "ATTACK", {23, 17, 29, 40, 33, 41}},
-                {"pickled bulb | we, as object", "ONION US", {13, 35, 48, 18, 49, 3, 15}},
-                {"beluga | twenty-fifth letter", "WHALE Y", {22, 20, 9, 7, 25, 30}}}}},
+                {"real, not imagined", "ACTUAL", {23, 33, 17, 3, 40, 7}},
+                {"pickled bulb | the royal __", "ONION WE", {13, 35, 48, 18, 49, 22, 25}},
+                {"quivering | twentieth letter", "SHAKY T", {15, 20, 9, 41, 30, 29}}}}},
     // 4
     EntryText{{"      GREAT OAKS     ", "     FROM LITTLE     ", "     ACORNS GROW     "},
               {{{"archer's ringed mark", "TARGET", {16, 20, 11, 26, 19, 5}},
@@ -131,7 +131,7 @@ inline constexpr std::array kEntries = {
     // 14
     EntryText{{"       LET THE       ", "    COBBLER STICK    ", "     TO HIS LAST     "},
               {{{},
-                {"gummy, like a newborn", "TOOTHLESS", {15, 20, 8, 3, 21, 24, 6, 26, 23}},
+                {"gummy, as a newborn", "TOOTHLESS", {15, 20, 8, 3, 21, 24, 6, 26, 23}},
                 {"in the _____ midwinter", "BLEAK", {9, 11, 2, 25, 18}},
                 {"severe about rules", "STRICT", {14, 4, 13, 22, 7, 19}},
                 {"the chaser in tag", "IT", {16, 27}},
@@ -221,9 +221,9 @@ inline constexpr std::array kEntries = {
     // 24
     EntryText{{"   DEVOURING TIME,   ", "    BLUNT THOU THE   ", "     LION'S PAWS     "},
               {{{"a name's first character", "INITIAL", {11, 17, 27, 19, 7, 32, 26}},
-                {"_____ puppet", "GLOVE", {9, 15, 28, 3, 25}},
+                {"fits like a _____", "GLOVE", {9, 15, 28, 3, 25}},
                 {"in which manner", "HOW", {24, 21, 33}},
-                {"word of _____", "MOUTH", {12, 4, 22, 10, 20}},
+                {"oral cavity", "MOUTH", {12, 4, 22, 10, 20}},
                 {"hang from a hook", "SUSPEND", {30, 5, 34, 31, 13, 29, 1}},
                 {"wager", "BET", {14, 2, 18}},
                 {"smallest of a litter", "RUNT", {6, 16, 8, 23}}}}},

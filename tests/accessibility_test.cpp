@@ -74,7 +74,7 @@ TEST_F(AccessibilityTest, BoxNamesItsClueItsPlaceInTheAnswerAndItsSquare) {
       {1, 1, 3, "clue 1, 'string instrument', letter 3 of 6, square 17"},
       {1, 7, 5, "clue 7, 'cut of meat', letter 5 of 5, square 3"},
       {3, 6, 5, "clue 6, 'pickled bulb', letter 5 of 5, square 49"},
-      {3, 6, 7, "clue 6, 'we, as object', letter 1 of 2, square 3"},
+      {3, 6, 7, "clue 6, 'the royal __', letter 1 of 2, square 22"},
       {16, 6, 4, "clue 6, 'satellite', letter 4 of 4, square 8"},
       {16, 6, 5, "clue 6, 'fuzzy brown fruit', letter 1 of 4, square 15"},
       {20, 1, 7, "clue 1, 'eighth letter', letter 1 of 1, square 4"},
