@@ -9,6 +9,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
 from browser import chromium, served  # noqa: E402
+from selenium.common.exceptions import TimeoutException  # noqa: E402
 
 TIME_LIMIT = 280  # seconds; CTest stops a test at 300
 
@@ -24,8 +25,13 @@ def main():
         printed = 0
         deadline = time.monotonic() + TIME_LIMIT
         while True:
-            log, status = browser.execute_script(
-                "return [window.wlTestLog.slice(arguments[0]), window.wlTestStatus];", printed)
+            try:
+                log, status = browser.execute_script(
+                    "return [window.wlTestLog.slice(arguments[0]), window.wlTestStatus];", printed)
+            except TimeoutException:
+                # The page runs a long stretch of the test without yielding: busy, not stalled.
+                # Only the whole run's limit decides that it will not finish.
+                log, status = [], None
             for line in log:
                 print(line, flush=True)
             printed += len(log)
