@@ -195,7 +195,7 @@ inline constexpr std::array kEntries = {
     EntryText{{"     HUNGER NEVER    ", "    SAW BAD BREAD    ", "                     "},
               {{{},
                 {"plain wedding ring", "BAND", {18, 21, 3, 22}},
-                {"no matter where", "WHEREVER", {14, 1, 8, 11, 20, 9, 5, 19}},
+                {"where on earth?", "WHEREVER", {14, 1, 8, 11, 20, 9, 5, 19}},
                 {"_____ the weather (ill)", "UNDER", {2, 7, 17, 10, 6}},
                 {"first letter", "A", {16}},
                 {"paper sacks", "BAGS", {15, 13, 4, 12}},
