@@ -64,7 +64,7 @@ class KeysAndFocusTest : public ::testing::Test {
   }
   std::vector<std::string> Windows() {
     std::vector<std::string> shown = d.VisibleForms();
-    std::ranges::sort(shown);
+    std::sort(shown.begin(), shown.end());
     return shown;
   }
 

@@ -30,8 +30,8 @@ KeyOutcome TabOutcome(const FormSpec& form, const std::function<bool(std::size_t
   std::vector<std::size_t> order = TabOrder(form);
   std::erase_if(order, [&](std::size_t i) { return !shown(i); });
   if (order.empty()) return {};
-  if (backwards) std::ranges::reverse(order);
-  const auto at = focused ? std::ranges::find(order, *focused) : order.end();
+  if (backwards) std::reverse(order.begin(), order.end());
+  const auto at = focused ? std::find(order.begin(), order.end(), *focused) : order.end();
   if (at == order.end() || std::next(at) == order.end()) return {KeyEffect::MoveFocus, order[0]};
   return {KeyEffect::MoveFocus, *std::next(at)};
 }
