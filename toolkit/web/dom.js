@@ -89,7 +89,8 @@ mergeInto(LibraryManager.library, {
       } else if (e.altKey && !e.ctrlKey && !e.metaKey && /^Key[A-Z]$/.test(e.code)) {
         e.preventDefault();
         var target = win || document.querySelector('.wl-window:not([inert]):not([hidden])');
-        if (target) WL.push(WL.ACCESS_KEY, target.wlId, e.code.charCodeAt(3) + 32, e.repeat ? 1 : 0);
+        if (target)
+          WL.push(WL.ACCESS_KEY, target.wlId, e.code.charCodeAt(3) + 32, e.repeat ? 1 : 0);
       } else if (e.key === 'Escape' && win) {
         WL.push(WL.ESCAPE, win.wlId, 0, e.repeat ? 1 : 0);
       } else if ((e.key === 'Enter' || e.key === ' ') && win && win.dataset.name &&
