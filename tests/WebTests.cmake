@@ -46,9 +46,11 @@ wordlooms_web_test(main_menu_test
   SOURCES main_menu_test.cpp LIBS wordlooms_app wordlooms_web_driver)
 wordlooms_web_test(board_test SOURCES board_test.cpp LIBS wordlooms_board wordlooms_web_driver)
 wordlooms_web_test(text_fit_test SOURCES text_fit_test.cpp LIBS wordlooms_app wordlooms_web_driver)
+wordlooms_web_test(keys_and_focus_test
+  SOURCES keys_and_focus_test.cpp LIBS wordlooms_app wordlooms_web_driver)
 # A shorter walk than on Qt, as under Wine.
 wordlooms_web_test(random_walk_test
   SOURCES random_walk_test.cpp LIBS wordlooms_app wordlooms_web_driver ENV WORDLOOMS_WALK_STEPS=1000)
 wordlooms_web_test(board_model_test SOURCES board_model_test.cpp LIBS wordlooms_board wordlooms_web_test_main)
 wordlooms_web_test(toolkit_rules_test
-  SOURCES one_character_box_test.cpp toolkit_rules_test.cpp LIBS wordlooms_toolkit wordlooms_web_test_main)
+  SOURCES key_rules_test.cpp one_character_box_test.cpp toolkit_rules_test.cpp LIBS wordlooms_toolkit wordlooms_web_test_main)

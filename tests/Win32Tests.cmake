@@ -44,6 +44,8 @@ foreach(dpi 120 144)
     RESOURCE_LOCK screen ENVIRONMENT "${wine_environment};WORDLOOMS_TEST_DPI=${dpi}")
 endforeach()
 
+wordlooms_wine_test(keys_and_focus_test WINDOWS
+  SOURCES keys_and_focus_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
 wordlooms_wine_test(random_walk_test WINDOWS
   SOURCES random_walk_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
 # A shorter walk than on Qt: every step goes through Wine.
@@ -56,7 +58,7 @@ wordlooms_wine_test(graphemes_test SOURCES graphemes_test.cpp LIBS wordlooms_too
 target_compile_definitions(graphemes_test PRIVATE WORDLOOMS_UNICODE_DATA="Z:/usr/share/unicode")
 wordlooms_wine_test(board_model_test SOURCES board_model_test.cpp LIBS wordlooms_board gtest_main)
 wordlooms_wine_test(toolkit_rules_test
-  SOURCES one_character_box_test.cpp toolkit_rules_test.cpp LIBS wordlooms_toolkit gtest_main)
+  SOURCES key_rules_test.cpp one_character_box_test.cpp toolkit_rules_test.cpp LIBS wordlooms_toolkit gtest_main)
 wordlooms_wine_test(puzzle_record_test
   SOURCES puzzle_record_test.cpp LIBS wordlooms_catalogue gtest_main)
 wordlooms_wine_test(catalogue_contents_test

@@ -57,6 +57,16 @@ struct TextRoom {
 };
 enum class Key { Tab, Backspace, Escape, Enter, Delete, CtrlBackspace, Space };
 
+// A key of the keyboard: one of Key, or else a letter key, with the modifiers held.
+struct Keystroke {
+  std::optional<Key> key;
+  char letter = 0;  // lower case
+  bool alt = false;
+  bool shift = false;
+  bool ctrl = false;
+  bool repeat = false;  // the auto-repeat of a key held down
+};
+
 enum class BoxButton { Ok, Cancel, Other };
 enum class BoxIcon { None, Information, Other };
 // How a test answers a message box.
@@ -133,6 +143,10 @@ class Driver {
   // A key pressed on the control, or on the form's focused control when `control` is empty.
   virtual void PressKey(std::string_view form, std::string_view control, Key key) = 0;
   virtual void PressAccessKey(std::string_view form, char letter) = 0;
+  // A key as the platform delivers it from the keyboard: to the focused control of the form's
+  // window, or to whatever the platform gives it when that window has no focus; nothing decides
+  // here what the key means.
+  virtual void SendKeystroke(std::string_view form, const Keystroke& stroke) = 0;
   virtual void Focus(std::string_view form, std::string_view control) = 0;
   virtual void SelectAll(std::string_view form, std::string_view box) = 0;
   // Selects the UTF-16 units from `start` to `end` of a box; the cursor alone when they are equal.

@@ -207,6 +207,33 @@ class QtDriver final : public Driver {
   void PressAccessKey(std::string_view form, char letter) override {
     testing_gui::PressAccessKey(Q(form), Qt::Key(Qt::Key_A + (std::tolower(letter) - 'a')));
   }
+  void SendKeystroke(std::string_view form, const Keystroke& stroke) override {
+    // Through the window, as the platform hands a key over: shortcuts first, then the focus.
+    const QPointer<QWindow> window = Form(form)->windowHandle();
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Tab,    Qt::Key_Backspace, Qt::Key_Escape,
+                                        Qt::Key_Return, Qt::Key_Delete,    Qt::Key_Backspace,
+                                        Qt::Key_Space};
+    static constexpr const char* kTexts[] = {"\t", "\b", "\x1b", "\r", "\x7f", "", " "};
+    Qt::KeyboardModifiers modifiers;
+    if (stroke.alt) modifiers |= Qt::AltModifier;
+    if (stroke.ctrl) modifiers |= Qt::ControlModifier;
+    if (stroke.shift) modifiers |= Qt::ShiftModifier;
+    int code = 0;
+    QString text;
+    if (stroke.key) {
+      code = kKeys[int(*stroke.key)];
+      if (code == Qt::Key_Tab && stroke.shift) code = Qt::Key_Backtab;
+      text = QString::fromLatin1(kTexts[int(*stroke.key)]);
+    } else {
+      code = Qt::Key_A + (stroke.letter - 'a');
+      text = stroke.ctrl ? QString(QChar(stroke.letter - 'a' + 1))
+                         : QString(QChar(stroke.shift ? stroke.letter - 'a' + 'A' : stroke.letter));
+    }
+    QTest::simulateEvent(window, true, code, modifiers, text, stroke.repeat);
+    // The press may have closed the window; the release then goes nowhere.
+    if (window && window->isVisible())
+      QTest::simulateEvent(window, false, code, modifiers, text, false);
+  }
   void Focus(std::string_view form, std::string_view control) override {
     Control(form, control)->setFocus();
   }

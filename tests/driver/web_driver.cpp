@@ -16,6 +16,9 @@ char* wd_ask(const char* what, const char* form, const char* control, const char
 void wd_act(const char* what, const char* form, const char* control, const char* text, int a,
             int b);
 int wd_fonts_loaded();
+int wd_keystroke(const char* key, const char* code, const char* text, int keyCode, int modifiers,
+                 int repeat);
+int wd_keystroke_done(int request);
 }
 
 namespace driver {
@@ -179,6 +182,43 @@ class WebDriver final : public Driver {
   }
   void PressAccessKey(std::string_view form, char letter) override {
     ActAndHandle("accessKey", form, {}, std::string(1, letter));
+  }
+  // The harness outside the page types it through the browser's own input, as a keyboard would;
+  // the program's loops run meanwhile.
+  void SendKeystroke(std::string_view, const Keystroke& stroke) override {
+    struct Named {
+      const char* key;
+      const char* code;
+      const char* text;
+      int keyCode;
+    };
+    static constexpr Named kKeys[] = {
+        {"Tab", "Tab", "", 9},        {"Backspace", "Backspace", "", 8},
+        {"Escape", "Escape", "", 27}, {"Enter", "Enter", "\r", 13},
+        {"Delete", "Delete", "", 46}, {"Backspace", "Backspace", "", 8},
+        {" ", "Space", " ", 32}};
+    Named named{};
+    std::string letter;
+    std::string code;
+    if (stroke.key) {
+      named = kKeys[int(*stroke.key)];
+    } else {
+      letter = std::string(1, stroke.shift ? char(stroke.letter - 'a' + 'A') : stroke.letter);
+      code = std::string("Key") + char(stroke.letter - 'a' + 'A');
+      named = {letter.c_str(), code.c_str(), letter.c_str(), stroke.letter - 'a' + 'A'};
+    }
+    const bool ctrl = stroke.ctrl || stroke.key == Key::CtrlBackspace;
+    // As the browser's input numbers them: Alt 1, Ctrl 2, Shift 8.
+    const int modifiers = (stroke.alt ? 1 : 0) | (ctrl ? 2 : 0) | (stroke.shift ? 8 : 0);
+    const char* text = stroke.alt || ctrl ? "" : named.text;
+    const int request =
+        wd_keystroke(named.key, named.code, text, named.keyCode, modifiers, stroke.repeat);
+    const auto deadline = Clock::now() + kWaitUntil;
+    while (!wd_keystroke_done(request)) {
+      if (Clock::now() > deadline) GiveUp("the browser to type a key", WindowsUp());
+      backend_.HandleEvents(10);
+    }
+    backend_.HandleEvents(0);
   }
   void Focus(std::string_view form, std::string_view control) override {
     ActAndHandle("focus", form, control);

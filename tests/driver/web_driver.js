@@ -237,6 +237,20 @@ mergeInto(LibraryManager.library, {
     return WD.fonts === 'loaded' ? 1 : 0;
   },
 
+  // A key for the harness to type through the browser's input (run_test.py): it takes the
+  // requests from window.wlTestKeys and counts those done in window.wlTestKeysDone.
+  wd_keystroke: function(key, code, text, keyCode, modifiers, repeat) {
+    var keys = window.wlTestKeys || (window.wlTestKeys = []);
+    var request = (window.wlTestKeysAsked = (window.wlTestKeysAsked || 0) + 1);
+    keys.push({request: request, key: UTF8ToString(key), code: UTF8ToString(code),
+               text: UTF8ToString(text), keyCode: keyCode, modifiers: modifiers,
+               repeat: !!repeat});
+    return request;
+  },
+  wd_keystroke_done: function(request) {
+    return (window.wlTestKeysDone || 0) >= request ? 1 : 0;
+  },
+
   // The test program's end, for the harness that waits on the page.
   wd_finished: function(status) {
     window.wlTestStatus = status;

@@ -451,6 +451,33 @@ void Win32Driver::PressAccessKey(std::string_view form, char letter) {
   Pump();
 }
 
+void Win32Driver::SendKeystroke(std::string_view form, const Keystroke& stroke) {
+  // The keyboard's messages as the system posts them to the focus; the program's own loop turns
+  // them into characters, and the modifiers are read from the thread's keyboard state.
+  const HWND window = FormHandle(form);
+  const HWND focus = GetFocus();
+  const HWND target = focus && IsChild(window, focus) ? focus : window;
+  static constexpr WPARAM kKeys[] = {VK_TAB,    VK_BACK, VK_ESCAPE, VK_RETURN,
+                                     VK_DELETE, VK_BACK, VK_SPACE};
+  const WPARAM code = stroke.key ? kKeys[int(*stroke.key)] : WPARAM('A' + (stroke.letter - 'a'));
+  BYTE held[256];
+  GetKeyboardState(held);
+  BYTE pressed[256];
+  std::copy(std::begin(held), std::end(held), pressed);
+  pressed[VK_MENU] = stroke.alt ? 0x80 : 0;
+  pressed[VK_SHIFT] = stroke.shift ? 0x80 : 0;
+  pressed[VK_CONTROL] = stroke.ctrl || stroke.key == Key::CtrlBackspace ? 0x80 : 0;
+  SetKeyboardState(pressed);
+  const LPARAM scan = LPARAM(MapVirtualKeyW(UINT(code), MAPVK_VK_TO_VSC)) << 16;
+  const LPARAM context = stroke.alt ? LPARAM(1) << 29 : 0;  // Alt held
+  const LPARAM wasDown = stroke.repeat ? LPARAM(1) << 30 : 0;
+  PostMessageW(target, stroke.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, code, scan | context | wasDown | 1);
+  PostMessageW(target, stroke.alt ? WM_SYSKEYUP : WM_KEYUP, code,
+               scan | context | (LPARAM(3) << 30) | 1);
+  Pump();
+  SetKeyboardState(held);
+}
+
 void Win32Driver::Focus(std::string_view form, std::string_view control) {
   SetFocus(ControlHandle(form, control));
   Pump();

@@ -14,6 +14,27 @@ from selenium.common.exceptions import TimeoutException  # noqa: E402
 TIME_LIMIT = 280  # seconds; CTest stops a test at 300
 
 
+def type_keys(browser):
+    """Types the keys the test program asked for through the browser's own input, and tells it
+    which are done; says whether there were any."""
+    keys = browser.execute_script(
+        "var k = window.wlTestKeys || []; window.wlTestKeys = []; return k;")
+    for k in keys:
+        down = {"type": "keyDown" if k["text"] else "rawKeyDown", "key": k["key"],
+                "code": k["code"], "windowsVirtualKeyCode": k["keyCode"],
+                "nativeVirtualKeyCode": k["keyCode"], "modifiers": k["modifiers"],
+                "autoRepeat": k["repeat"]}
+        if k["text"]:
+            down.update(text=k["text"], unmodifiedText=k["text"])
+        browser.execute_cdp_cmd("Input.dispatchKeyEvent", down)
+        browser.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": k["key"], "code": k["code"],
+            "windowsVirtualKeyCode": k["keyCode"], "nativeVirtualKeyCode": k["keyCode"],
+            "modifiers": k["modifiers"]})
+        browser.execute_script("window.wlTestKeysDone = arguments[0];", k["request"])
+    return bool(keys)
+
+
 def main():
     folder, test, arguments = sys.argv[1], sys.argv[2], sys.argv[3:]
     query = urllib.parse.urlencode(
@@ -37,6 +58,8 @@ def main():
             printed += len(log)
             if status is not None:
                 return int(status)
+            if type_keys(browser):
+                continue
             if time.monotonic() > deadline:
                 print(f"{test} did not finish within {TIME_LIMIT} s", flush=True)
                 return 1

@@ -3,7 +3,6 @@
 #include <qdrawutil.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -37,17 +36,6 @@ QtButton::QtButton(const ControlSpec& spec, QWidget* parent)
     colours.setColor(QPalette::Button, ToQColor(*spec.back));
     setPalette(colours);
   }
-}
-
-void QtButton::keyPressEvent(QKeyEvent* event) {
-  // Enter presses the button that has the focus, as Space does; no button is the window's
-  // default, so Enter elsewhere presses nothing.
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
-    click();
-    return;
-  }
-  QPushButton::keyPressEvent(event);
 }
 
 const QtButton::Layout& QtButton::LaidOut() const {

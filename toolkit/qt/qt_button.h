@@ -28,7 +28,6 @@ class QtButton final : public QPushButton, public Clickable {
   const Layout& LaidOut() const;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;

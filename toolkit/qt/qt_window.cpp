@@ -9,6 +9,7 @@
 
 #include "qt_button.h"
 #include "qt_convert.h"
+#include "qt_keys.h"
 #include "qt_label.h"
 #include "qt_picture.h"
 #include "qt_text_box.h"
@@ -113,6 +114,7 @@ void QtWindow::Build(const FormSpec& spec) {
   for (std::size_t index : TabOrder(spec)) tabOrder_.push_back(made[index]);
   for (std::size_t i = 1; i < tabOrder_.size(); ++i)
     QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+  new QtKeys(spec, std::move(made), widget_);
 }
 
 toolkit::Label& QtWindow::LabelNamed(std::string_view name) {

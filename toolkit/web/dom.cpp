@@ -21,6 +21,8 @@ void wl_caption(int id, const char* text, int mark);
 void wl_focus(int id);
 int wl_focused_in(int id);
 int wl_restore_focus(int id);
+void wl_keep_opener(int id);
+void wl_modal_ends(int id);
 void wl_box_set(int id, const char* text, int start, int end);
 double wl_measure(const char* font, const char* text);
 double wl_font_extent(const char* font, int descent);
@@ -101,6 +103,14 @@ ElementId FocusedIn(ElementId element) {
 
 bool RestoreFocus(ElementId window) {
   return wl_restore_focus(window) != 0;
+}
+
+void KeepOpener(ElementId top) {
+  wl_keep_opener(top);
+}
+
+void ModalEnds(ElementId top) {
+  wl_modal_ends(top);
 }
 
 void SetBoxText(ElementId box, const std::u16string& text, int start, int end) {

@@ -12,7 +12,17 @@ using ElementId = int;
 inline constexpr ElementId kScreen = 0;
 
 // What the page queues, as dom.js numbers it.
-enum class EventKind { Click = 1, Edit = 2, Close = 3, AccessKey = 4, Escape = 5, Task = 6 };
+enum class EventKind {
+  Click = 1,
+  Edit = 2,
+  Close = 3,
+  AccessKey = 4,  // a: the letter; b: 1 for a held key's repeat
+  Escape = 5,
+  Task = 6,
+  ButtonKey = 7,  // Enter or Space on a button: a is kButtonKeyEnter or kButtonKeySpace; b as above
+};
+inline constexpr int kButtonKeyEnter = 1;
+inline constexpr int kButtonKeySpace = 2;
 
 struct Event {
   EventKind kind;
@@ -61,6 +71,11 @@ void Focus(ElementId element);
 ElementId FocusedIn(ElementId element);
 // Focuses the window's control that last had the focus; false if there is none to take it.
 bool RestoreFocus(ElementId window);
+// A modal window or box is about to be shown: the control that has the focus is its opener.
+void KeepOpener(ElementId top);
+// It has ended, and the others take input again: its opener, if it is still there to take it,
+// has the focus again.
+void ModalEnds(ElementId top);
 // Sets a box's text, and its selection when `start` is not negative.
 void SetBoxText(ElementId box, const std::u16string& text, int start, int end);
 double TextWidth(const std::string& cssFont, std::string_view text);

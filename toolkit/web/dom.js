@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
     advances: {},
     font: '',
     // Event kinds, as dom.h numbers them.
-    CLICK: 1, EDIT: 2, CLOSE: 3, ACCESS_KEY: 4, ESCAPE: 5, TASK: 6,
+    CLICK: 1, EDIT: 2, CLOSE: 3, ACCESS_KEY: 4, ESCAPE: 5, TASK: 6, BUTTON_KEY: 7,
     push: function(kind, target, a, b, c, text) {
       WL.queue.push([kind, target, a || 0, b || 0, c || 0, text || '']);
       if (WL.wake) WL.wake();
@@ -61,6 +61,8 @@ mergeInto(LibraryManager.library, {
       var next = at < 0 ? (backwards ? order.length - 1 : 0)
                         : (at + (backwards ? order.length - 1 : 1)) % order.length;
       order[next].focus();
+      // A box reached by Tab has its letter selected, so that a typed one replaces it.
+      if (order[next].tagName === 'INPUT') order[next].select();
     },
     // The element the page was served with that the program is now making as the next child of
     // `parent`, if it is of the tag and class asked for: the program takes it over as it stands, so
@@ -87,9 +89,16 @@ mergeInto(LibraryManager.library, {
       } else if (e.altKey && !e.ctrlKey && !e.metaKey && /^Key[A-Z]$/.test(e.code)) {
         e.preventDefault();
         var target = win || document.querySelector('.wl-window:not([inert]):not([hidden])');
-        if (target) WL.push(WL.ACCESS_KEY, target.wlId, e.code.charCodeAt(3) + 32);
+        if (target)
+          WL.push(WL.ACCESS_KEY, target.wlId, e.code.charCodeAt(3) + 32, e.repeat ? 1 : 0);
       } else if (e.key === 'Escape' && win) {
-        WL.push(WL.ESCAPE, win.wlId);
+        WL.push(WL.ESCAPE, win.wlId, 0, e.repeat ? 1 : 0);
+      } else if ((e.key === 'Enter' || e.key === ' ') && win && win.dataset.name &&
+                 e.target.tagName === 'BUTTON' && !e.altKey && !e.ctrlKey && !e.metaKey) {
+        // A form's button is pressed by the program's key rule, not by the browser: a held key
+        // presses it once. (A message box's buttons keep the browser's own keys.)
+        e.preventDefault();
+        WL.push(WL.BUTTON_KEY, win.wlId, e.key === 'Enter' ? 1 : 2, e.repeat ? 1 : 0);
       }
     }
   },
@@ -114,6 +123,25 @@ mergeInto(LibraryManager.library, {
     if (!last || !last.isConnected || last.closest('[hidden]')) return 0;
     last.focus();
     return document.activeElement === last ? 1 : 0;
+  },
+
+  // The control that has the focus as a modal window or box comes up is the one to give it back to
+  // when it ends; kept as the element itself, which no later element can take the place of.
+  wl_keep_opener__deps: ['$WL'],
+  wl_keep_opener: function(id) {
+    WL.nodes[id].wlOpener = document.activeElement;
+  },
+  wl_modal_ends__deps: ['$WL'],
+  wl_modal_ends: function(id) {
+    var top = WL.nodes[id];
+    var opener = top.wlOpener;
+    top.wlOpener = null;
+    var active = document.activeElement;
+    // The focus is left alone if something outside the ending window has already taken it.
+    if (active && active !== document.body && !top.contains(active)) return;
+    if (opener && opener !== document.body && opener.isConnected &&
+        !opener.closest('[hidden], [inert]'))
+      opener.focus({preventScroll: true});
   },
 
   // The program is up: whatever of the page's prerendered window it did not take over goes.

@@ -271,6 +271,10 @@ int wl_restore_focus(int) {
   return 0;
 }
 
+void wl_keep_opener(int) {}
+
+void wl_modal_ends(int) {}
+
 void wl_box_set(int id, const char* text, int, int) {
   toolkit::web::SetPair(NodeOf(id).attributes, "value", text);
 }

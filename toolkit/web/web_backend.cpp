@@ -90,13 +90,14 @@ void WebBackend::ModalBegins(ElementId top) {
 }
 
 void WebBackend::ModalEnds(ElementId top) {
-  std::erase(modal_, top);
+  if (!std::erase(modal_, top)) return;
   UpdateBlocking();
+  dom::ModalEnds(top);
 }
 
 void WebBackend::Removed(ElementId top) {
+  ModalEnds(top);
   std::erase(tops_, top);
-  if (std::erase(modal_, top)) UpdateBlocking();
 }
 
 void WebBackend::UpdateBlocking() {

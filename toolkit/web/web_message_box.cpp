@@ -62,6 +62,7 @@ MsgBoxResult ShowMessageBox(WebBackend& backend, std::string_view text, std::str
     if (event.kind == EventKind::Escape && !answer) answer = refusal;
   });
 
+  dom::KeepOpener(box);
   backend.BringToFront(box);
   backend.ModalBegins(box);
   dom::Focus(ok);

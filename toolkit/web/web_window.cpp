@@ -1,8 +1,10 @@
 #include "web_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
+#include "toolkit/key_rules.h"
 #include "toolkit/tab_order.h"
 #include "web_backend.h"
 
@@ -53,6 +55,7 @@ TitleBar MakeTitleBar(ElementId window) {
 
 WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl)
     : backend_(backend),
+      spec_(spec),
       closeControl_(std::move(closeControl)),
       element_(dom::Create(kScreen, "div", "wl-window")),
       captionText_(0),
@@ -169,18 +172,33 @@ void WebWindow::Clicked(const std::string& control) {
 }
 
 void WebWindow::WindowEvent(const Event& event) {
-  // Escape presses nothing: the forms have no cancel button.
-  if (event.kind == EventKind::AccessKey) PressAccessKey(char(event.a));
-}
-
-void WebWindow::PressAccessKey(char letter) {
-  for (const auto& control : controls_) {
-    const auto* button = dynamic_cast<const WebButton*>(control.get());
-    if (!button || button->AccessKey() != letter || !button->IsVisible()) continue;
-    dom::Focus(button->Element());
-    Clicked(button->Spec().name);
-    return;
+  // The page reports the keys the rule decides, and whether each is a held key's repeat.
+  KeyPress press{.repeat = event.b != 0};
+  switch (event.kind) {
+    case EventKind::AccessKey:
+      press.input = KeyInput::AccessKey;
+      press.letter = char(event.a);
+      break;
+    case EventKind::ButtonKey:
+      press.input = event.a == kButtonKeyEnter ? KeyInput::Enter : KeyInput::Space;
+      break;
+    case EventKind::Escape:
+      press.input = KeyInput::Escape;
+      break;
+    default:
+      return;
   }
+  const ElementId focus = dom::FocusedIn(element_);
+  const auto at = std::find_if(controls_.begin(), controls_.end(),
+                               [focus](const auto& c) { return focus && c->Element() == focus; });
+  const std::optional<std::size_t> focused =
+      at == controls_.end() ? std::nullopt : std::optional(std::size_t(at - controls_.begin()));
+  const KeyOutcome outcome = OutcomeOfKey(
+      spec_, [this](std::size_t i) { return controls_[i]->IsVisible(); }, focused, press);
+  if (outcome.effect != KeyEffect::Press) return;
+  const WebControl& pressed = *controls_[outcome.control];
+  dom::Focus(pressed.Element());
+  Clicked(pressed.Spec().name);  // it may unload this window
 }
 
 void WebWindow::SetCaption(std::string_view caption) {
@@ -213,6 +231,7 @@ void WebWindow::FocusFirstControl() {
 }
 
 void WebWindow::ShowModal() {
+  dom::KeepOpener(element_);  // before showing the window takes the focus
   Show();
   backend_.ModalBegins(element_);
   const std::shared_ptr<bool> alive = alive_;

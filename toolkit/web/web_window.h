@@ -47,10 +47,10 @@ class WebWindow final : public toolkit::Window {
   void Build(const FormSpec& spec);
   void Clicked(const std::string& control);
   void WindowEvent(const Event& event);
-  void PressAccessKey(char letter);
   void FocusFirstControl();
 
   WebBackend& backend_;
+  const FormSpec& spec_;
   std::function<void()> closeControl_;
   ElementId element_;
   ElementId captionText_;

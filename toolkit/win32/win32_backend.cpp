@@ -90,7 +90,11 @@ MsgBoxResult Win32Backend::MsgBox(std::string_view text, std::string_view title,
 
 void Win32Backend::Dispatch(MSG& message) {
   const HWND form = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (Win32Window::FromHandle(form) && IsDialogMessageW(form, &message)) return;
+  if (Win32Window* window = Win32Window::FromHandle(form)) {
+    // The shared rule decides the keys first: the dialog manager would take a plain letter at a
+    // button for its access key. It keeps the rest (the arrows, showing the access keys' marks).
+    if (window->KeyMessage(message) || IsDialogMessageW(form, &message)) return;
+  }
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

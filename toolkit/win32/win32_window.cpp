@@ -30,6 +30,7 @@ std::vector<std::uint32_t> BitmapPixels(const Pixels& pixels) {
 Win32Window::Win32Window(Win32Backend& backend, const FormSpec& spec,
                          std::function<void()> closeControl)
     : backend_(backend),
+      spec_(spec),
       name_(spec.name),
       back_(spec.back),
       closeControl_(std::move(closeControl)) {

@@ -13,6 +13,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/form_spec.h"
+#include "toolkit/key_rules.h"
 
 namespace toolkit::win32 {
 
@@ -69,6 +70,10 @@ class Win32Window final : public toolkit::Window {
   HWND ControlNamed(std::string_view name) const;
   // The name of one of this form's controls, or empty.
   std::string NameOf(HWND control) const;
+  // A keyboard message decided by the toolkit's key rule, before any of the system's own
+  // handling: false for one the rule leaves to the control (a character typed into a box, keys
+  // that edit). The message may unload the form.
+  bool KeyMessage(const MSG& message);
   const Win32Label* Label(std::string_view name) const;
   const Win32TextBox* TextBox(std::string_view name) const;
 
@@ -86,12 +91,14 @@ class Win32Window final : public toolkit::Window {
   void StackControls();
   void FocusFirstControl();
   void RunClick(Control& control);
+  void ApplyKey(const KeyOutcome& outcome);
   void DrawColouredButton(const DRAWITEMSTRUCT& item, Color face);
   Control* ControlOf(HWND window) const;
   Color ContainerColor(HWND container) const;
   void EndModal();
 
   Win32Backend& backend_;
+  const FormSpec& spec_;
   std::string name_;
   Color back_;
   HWND window_ = nullptr;

@@ -20,15 +20,9 @@ bool Win32Window::ContainerMessage(HWND container, UINT message, WPARAM wParam, 
   result = 0;
   switch (message) {
     case WM_COMMAND: {
-      // The dialog keys send Enter and Escape as commands of no control: the forms have no
-      // default or cancel button, but Enter presses the button that has the focus, however the
-      // focus came to it (the dialog keys know only a button reached by Tab).
+      // The dialog keys' commands of no control (Enter and Escape) press nothing: the key rule
+      // has decided those keys already (Win32Window::KeyMessage).
       Control* control = lParam ? ControlOf(reinterpret_cast<HWND>(lParam)) : nullptr;
-      if (!control && LOWORD(wParam) == IDOK) {
-        Control* focused = ControlOf(GetFocus());
-        if (focused && focused->kind == Kind::Button) RunClick(*focused);
-        return true;
-      }
       if (!control) return true;
       const WORD code = HIWORD(wParam);
       switch (control->kind) {

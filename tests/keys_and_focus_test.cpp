@@ -1,0 +1,192 @@
+// What keys do to the focus, the boxes and the windows, on real windows of whichever backend the
+// test driver is built with. Every key comes through the platform's own keyboard input, to
+// whatever has the focus, so that no backend's widgets can decide it otherwise unseen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_menu.h"
+#include "driver/driver.h"
+
+namespace {
+
+using driver::Key;
+using driver::Keystroke;
+
+constexpr char kMenu[] = "FrmMain";
+constexpr char kBoard[] = "frmQuote";
+constexpr char kPuzzleOne[] = "Velmora's Wordlooms - Wordloom #1";
+
+Keystroke Plain(char letter) {
+  return {.letter = letter};
+}
+Keystroke Alt(char letter) {
+  return {.letter = letter, .alt = true};
+}
+Keystroke Ctrl(char letter) {
+  return {.letter = letter, .ctrl = true};
+}
+Keystroke Pressed(Key key) {
+  return {.key = key};
+}
+Keystroke ShiftTab() {
+  return {.key = Key::Tab, .shift = true};
+}
+// The auto-repeat of a key held down.
+Keystroke Held(Keystroke stroke) {
+  stroke.repeat = true;
+  return stroke;
+}
+
+using Shown = std::vector<std::pair<std::string, std::string>>;
+
+class KeysAndFocusTest : public ::testing::Test {
+ protected:
+  void SetUp() override { menu.Show(); }
+  void TearDown() override {
+    menu.FrmInstructions().Unload();
+    menu.frmQuote().Unload();
+    menu.Unload();
+    d.Settle();
+  }
+
+  void Send(const char* form, const std::vector<Keystroke>& keys) {
+    for (const Keystroke& key : keys) d.SendKeystroke(form, key);
+  }
+  // Opens puzzle 1 with Enter on its focused button and runs `inside` while the board is up.
+  void WithBoard(const std::function<void()>& inside) {
+    d.Focus(kMenu, "CmdPuz01");
+    d.WhileModal([&] { d.SendKeystroke(kMenu, Pressed(Key::Enter)); }, inside);
+  }
+  std::vector<std::string> Windows() {
+    std::vector<std::string> shown = d.VisibleForms();
+    std::sort(shown.begin(), shown.end());
+    return shown;
+  }
+
+  std::unique_ptr<driver::Driver> driver_ = driver::MakeDriver();
+  driver::Driver& d = *driver_;
+  toolkit::Program program{d.Backend()};
+  app::MainMenu menu{program};
+};
+
+// Puzzle 1 open with VIOLIN typed into its first clue's boxes; the keys go to the board with
+// `focus` focused. Afterwards the board is still up, its caption still puzzle 1's, and the
+// focus and the named boxes and squares are as the row says.
+TEST_F(KeysAndFocusTest, KeysOnTheBoard) {
+  struct Row {
+    const char* name;
+    const char* focus;
+    std::vector<Keystroke> keys;
+    const char* focusAfter;
+    Shown shown;
+  };
+  // Square 15 takes the V of VIOLIN at Update; A is the answer of the second clue's first box.
+  const std::vector<Row> rows = {
+      {"a plain letter on Update reveals nothing",
+       "cmdUpdate",
+       {Plain('a')},
+       "cmdUpdate",
+       {{"txtW01L01", "V"}, {"txtW02L01", ""}, {"lblLtr15", ""}}},
+      {"a plain letter on Get the Answers moves to no other puzzle",
+       "CmdAnswer",
+       {Plain('n')},
+       "CmdAnswer",
+       {{"txtW01L01", "V"}, {"lblLtr15", ""}}},
+      {"a plain letter on Next closes nothing",
+       "CmdNext",
+       {Plain('x')},
+       "CmdNext",
+       {{"txtW01L01", "V"}, {"lblLtr15", ""}}},
+      {"a plain letter on Exit updates nothing",
+       "CmdExit",
+       {Plain('u')},
+       "CmdExit",
+       {{"txtW01L01", "V"}, {"lblLtr15", ""}}},
+      {"after Alt+U the next answer's letters press nothing",
+       "txtW01L06",
+       {Alt('u'), Plain('a'), Plain('i'), Plain('m')},
+       "cmdUpdate",
+       {{"txtW01L01", "V"}, {"txtW02L01", ""}, {"lblLtr15", "V"}, {"lblLtr59", "I"}}},
+      {"Alt+A moves the focus to Get the Answers and presses it",
+       "txtW01L02",
+       {Alt('a')},
+       "CmdAnswer",
+       {{"txtW01L01", "V"}, {"txtW02L01", "A"}}},
+      {"Ctrl+Z leaves a box's letter", "txtW01L01", {Ctrl('z')}, "txtW01L01", {{"txtW01L01", "V"}}},
+      {"a box reached by Tab has its letter selected, and a typed one replaces it",
+       "txtW01L01",
+       {Pressed(Key::Tab), ShiftTab(), Plain('e')},
+       "txtW01L01",
+       {{"txtW01L01", "e"}, {"txtW01L02", "I"}}},
+      {"Enter presses the focused button",
+       "cmdUpdate",
+       {Pressed(Key::Enter)},
+       "cmdUpdate",
+       {{"lblLtr15", "V"}}},
+      {"Space presses the focused button",
+       "cmdUpdate",
+       {Pressed(Key::Space)},
+       "cmdUpdate",
+       {{"lblLtr15", "V"}}},
+      {"Escape presses nothing",
+       "txtW01L01",
+       {Pressed(Key::Escape)},
+       "txtW01L01",
+       {{"txtW01L01", "V"}, {"lblLtr15", ""}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WithBoard([&] {
+      const char* const boxes[] = {"txtW01L01", "txtW01L02", "txtW01L03",
+                                   "txtW01L04", "txtW01L05", "txtW01L06"};
+      for (int i = 0; i < 6; ++i) d.Type(kBoard, boxes[i], std::string(1, "VIOLIN"[i]));
+      d.Focus(kBoard, row.focus);
+      Send(kBoard, row.keys);
+      ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu, kBoard}));
+      EXPECT_EQ(d.FormCaption(kBoard), kPuzzleOne);
+      EXPECT_EQ(d.FocusedControl(kBoard), row.focusAfter);
+      for (const auto& [control, text] : row.shown)
+        EXPECT_EQ(d.ShownText(kBoard, control), text) << control;
+    });
+  }
+}
+
+TEST_F(KeysAndFocusTest, PlainLettersOnTheMenuPressNothing) {
+  for (const char* focus : {"CmdPuz17", "CmdExit"}) {
+    SCOPED_TRACE(focus);
+    d.Focus(kMenu, focus);
+    Send(kMenu, {Plain('x')});
+    EXPECT_FALSE(program.Ended());
+    ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu}));
+    EXPECT_EQ(d.FocusedControl(kMenu), focus);
+  }
+}
+
+// The board closed by a key: the focus goes back to the button that opened it, and the key, held
+// down, does not go on to press the menu's button of the same letter.
+TEST_F(KeysAndFocusTest, KeyThatClosedTheBoardActsNoFurther) {
+  struct Row {
+    const char* name;
+    Keystroke closing;
+    std::vector<Keystroke> afterwards;  // to the menu, once the board is gone
+  };
+  const std::vector<Row> rows = {
+      {"Alt+X", Alt('x'), {}},
+      {"Alt+X held", Alt('x'), {Held(Alt('x')), Held(Alt('x'))}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WithBoard([&] { d.SendKeystroke(kBoard, row.closing); });
+    Send(kMenu, row.afterwards);
+    ASSERT_FALSE(program.Ended());
+    EXPECT_EQ(Windows(), (std::vector<std::string>{kMenu}));
+    EXPECT_EQ(d.FocusedControl(kMenu), "CmdPuz01");
+  }
+}
+
+}  // namespace
