@@ -67,6 +67,7 @@ bool Win32Window::KeyMessage(const MSG& message) {
 }
 
 void Win32Window::ApplyKey(const KeyOutcome& outcome) {
+  if (outcome.effect == KeyEffect::Nothing || outcome.effect == KeyEffect::Type) return;
   Control& control = *controls_[outcome.control];
   switch (outcome.effect) {
     case KeyEffect::Press:
