@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_menu.h"
 #include "driver/driver.h"
+#include "menu_fixture.h"
 
 namespace {
 
@@ -44,16 +44,8 @@ Keystroke Held(Keystroke stroke) {
 
 using Shown = std::vector<std::pair<std::string, std::string>>;
 
-class KeysAndFocusTest : public ::testing::Test {
+class KeysAndFocusTest : public MenuFixture {
  protected:
-  void SetUp() override { menu.Show(); }
-  void TearDown() override {
-    menu.FrmInstructions().Unload();
-    menu.frmQuote().Unload();
-    menu.Unload();
-    d.Settle();
-  }
-
   void Send(const char* form, const std::vector<Keystroke>& keys) {
     for (const Keystroke& key : keys) d.SendKeystroke(form, key);
   }
@@ -67,11 +59,6 @@ class KeysAndFocusTest : public ::testing::Test {
     std::sort(shown.begin(), shown.end());
     return shown;
   }
-
-  std::unique_ptr<driver::Driver> driver_ = driver::MakeDriver();
-  driver::Driver& d = *driver_;
-  toolkit::Program program{d.Backend()};
-  app::MainMenu menu{program};
 };
 
 // Puzzle 1 open with VIOLIN typed into its first clue's boxes; the keys go to the board with

@@ -6,6 +6,7 @@
 #include "app/main_menu.h"
 #include "catalogue/catalogue.h"
 #include "driver/driver.h"
+#include "menu_fixture.h"
 
 namespace {
 
@@ -23,21 +24,7 @@ std::string PuzzleButton(int n) {
   return std::string("CmdPuz") + char('0' + n / 10) + char('0' + n % 10);
 }
 
-class MainMenuTest : public ::testing::Test {
- protected:
-  void SetUp() override { menu.Show(); }
-  void TearDown() override {
-    menu.FrmInstructions().Unload();
-    menu.frmQuote().Unload();
-    menu.Unload();
-    d.Settle();
-  }
-
-  std::unique_ptr<driver::Driver> driver_ = driver::MakeDriver();
-  driver::Driver& d = *driver_;
-  toolkit::Program program{d.Backend()};
-  app::MainMenu menu{program};
-};
+using MainMenuTest = MenuFixture;
 
 TEST_F(MainMenuTest, WindowIsPlacedAndColouredAsDesigned) {
   ASSERT_TRUE(d.FormExists(kMenu));
