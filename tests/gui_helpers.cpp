@@ -62,6 +62,7 @@ void ReportStall(const std::string& waitedFor) {
 
 SeenMessageBox Answer(const std::function<void()>& open, const std::function<void()>& whileUp,
                       const std::function<void(QMessageBox&)>& answer, const std::string& how) {
+  const driver::AwaitingWindow awaiting;
   SeenMessageBox seen;
   bool answered = false;
   QPointer<QMessageBox> waiting;
@@ -134,6 +135,7 @@ SeenMessageBox AnswerMessageBoxWithKey(const std::function<void()>& open, int ke
 }
 
 void WhileModal(const std::function<void()>& open, const std::function<void()>& inside) {
+  const driver::AwaitingWindow awaiting;
   // Waits for the window that `open` shows modally: an event loop may run before it is up.
   QWidget* const before = QApplication::activeModalWidget();
   bool ran = false;

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <memory>
 
+#include "driver/driver.h"
 #include "driver/stall.h"
 #include "gui_helpers.h"
 
@@ -63,6 +65,19 @@ TEST(BoundedWaits, AModalWindowThatNeverComesUpFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(testing_gui::WhileModal([] {}, [&] { inside = true; }),
                           "a modal window to come up");
   EXPECT_FALSE(inside);
+}
+
+// A click or key meant to open nothing opened a box: the handler that showed it waits for an
+// answer no test will give. The driver ends the test within the patience, saying so, rather than
+// leaving it to its time limit.
+TEST(BoundedWaitsDeathTest, ABoxNoTestAskedForEndsTheTest) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        const std::unique_ptr<driver::Driver> d = driver::MakeDriver();
+        ShowBox("Unasked");
+      },
+      "came up where the test opened none.*message box \"Unasked\"");
 }
 
 TEST(BoundedWaits, AnAnsweredBoxEndsTheWaitAtOnce) {

@@ -9,10 +9,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <unordered_map>
 
 #include "driver.h"
+#include "driver/stall.h"
 #include "gui_helpers.h"
 #include "toolkit/captions.h"
 #include "toolkit/qt/qt_backend.h"
@@ -33,6 +35,14 @@ toolkit::Color ToColor(const QColor& color) {
 
 class QtDriver final : public Driver {
  public:
+  QtDriver() {
+    QObject::connect(&unaskedTick_, &QTimer::timeout, [this] {
+      if (unasked_.Overdue(QApplication::activeModalWidget() != nullptr))
+        GiveUp(kUnaskedWindow, testing_gui::WindowsUp());
+    });
+    unaskedTick_.start(100);
+  }
+
   toolkit::Backend& Backend() override { return backend_; }
 
   bool FormExists(std::string_view form) override { return Form(form) != nullptr; }
@@ -331,6 +341,8 @@ class QtDriver final : public Driver {
 
   char programName_[10] = "wordlooms";
   toolkit::qt::QtBackend backend_{programName_};
+  UnaskedWindowWatch unasked_;
+  QTimer unaskedTick_;
 };
 
 }  // namespace

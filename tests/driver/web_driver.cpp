@@ -82,6 +82,8 @@ class WebDriver final : public Driver {
  public:
   WebDriver() {
     while (!wd_fonts_loaded()) emscripten_sleep(10);
+    // The page watches, since the program cannot look while it is inside a window's loop.
+    Act("watchUnasked", {}, {}, kUnaskedWindow, kPatienceMs);
   }
 
   toolkit::Backend& Backend() override { return backend_; }
@@ -257,6 +259,7 @@ class WebDriver final : public Driver {
   using Driver::AnswerMessageBox;
   SeenMessageBox AnswerMessageBox(const std::function<void()>& open, Answer answer,
                                   const std::function<void()>& whileUp) override {
+    const Awaiting awaiting;
     auto seen = std::make_shared<SeenMessageBox>();
     auto returned = std::make_shared<bool>(false);
     WhenReady(
@@ -285,6 +288,7 @@ class WebDriver final : public Driver {
   }
 
   void WhileModal(const std::function<void()>& open, const std::function<void()>& inside) override {
+    const Awaiting awaiting;
     auto returned = std::make_shared<bool>(false);
     auto ran = std::make_shared<bool>(false);
     const std::string before = Ask("modalForm");
@@ -316,6 +320,14 @@ class WebDriver final : public Driver {
   }
 
  private:
+  // One of the test's waits for a window it asked for, told to the page's watch.
+  struct Awaiting {
+    Awaiting() { Act("awaiting", {}, {}, {}, 1); }
+    ~Awaiting() { Act("awaiting", {}, {}, {}, -1); }
+    Awaiting(const Awaiting&) = delete;
+    Awaiting& operator=(const Awaiting&) = delete;
+  };
+
   void ActAndHandle(const char* what, std::string_view form, std::string_view control = {},
                     std::string_view text = {}) {
     Act(what, form, control, text);

@@ -44,6 +44,27 @@ mergeInto(LibraryManager.library, {
         window.wlTestStatus = 1;
       }, patience);
     },
+    // A modal window or message box up while the test awaits none is one nothing will answer:
+    // the run fails once it has been up `patience` ms, with the windows that were up.
+    awaited: 0,
+    watchUnasked: function(waitedFor, patience) {
+      var since = null;
+      setInterval(function() {
+        if (!(WD.modalForm() || WD.box()) || WD.awaited > 0) {
+          since = null;
+          return;
+        }
+        if (since === null) since = Date.now();
+        if (Date.now() - since <= patience || window.wlTestStatus != null) return;
+        var up = Array.prototype.filter.call(document.querySelectorAll('.wl-window[data-name]'),
+            WD.visible).map(function(w) { return w.dataset.name; });
+        var box = WD.box();
+        if (box) up.push('message box "' + box.querySelector('.wl-caption').textContent + '"');
+        window.wlTestLog.push('waited ' + patience + ' ms for ' + waitedFor + '; windows up: ' +
+            up.join(', '));
+        window.wlTestStatus = 1;
+      }, 100);
+    },
     modalForm: function() {
       var all = document.querySelectorAll('.wl-window');
       for (var i = 0; i < all.length; ++i)
@@ -199,6 +220,8 @@ mergeInto(LibraryManager.library, {
           node.style.left = n[0] + 'px';
           node.style.top = n[1] + 'px';
           break;
+        case 'watchUnasked': WD.watchUnasked(text, n[0]); break;
+        case 'awaiting': WD.awaited += n[0]; break;
         case 'answer':
           var box = WD.box();
           var focus = box.contains(document.activeElement) ? document.activeElement : box;

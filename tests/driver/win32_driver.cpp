@@ -124,7 +124,25 @@ void CALLBACK RunTimerAction(HWND, UINT, UINT_PTR, DWORD) {
   if (timerAction) (*timerAction)();
 }
 
+UnaskedWindowWatch unasked;
+
+void CALLBACK WatchUnasked(HWND, UINT, UINT_PTR, DWORD) {
+  // A modal window or message box disables the windows it blocks.
+  const bool modalUp = MessageBoxUp() || std::ranges::any_of(ThreadWindows(), [](HWND window) {
+                         return Win32Window::FromHandle(window) && IsWindowVisible(window) &&
+                                !IsWindowEnabled(window);
+                       });
+  if (unasked.Overdue(modalUp)) GiveUp(kUnaskedWindow, WindowsUp());
+}
+
 }  // namespace
+
+Win32Driver::Win32Driver(int dpi)
+    : backend_(dpi), unaskedTick_(SetTimer(nullptr, 0, 100, &WatchUnasked)) {}
+
+Win32Driver::~Win32Driver() {
+  KillTimer(nullptr, unaskedTick_);
+}
 
 std::unique_ptr<Driver> MakeDriver() {
   // A test may lay the forms out at another resolution than the screen's.
@@ -538,6 +556,7 @@ void Win32Driver::Settle() {
 
 SeenMessageBox Win32Driver::AnswerMessageBox(const std::function<void()>& open, Answer answer,
                                              const std::function<void()>& whileUp) {
+  const AwaitingWindow awaiting;
   SeenMessageBox seen;
   UINT_PTR timer = 0;
   HWND answered = nullptr;
@@ -624,6 +643,7 @@ SeenMessageBox Win32Driver::AnswerMessageBox(const std::function<void()>& open, 
 
 void Win32Driver::WhileModal(const std::function<void()>& open,
                              const std::function<void()>& inside) {
+  const AwaitingWindow awaiting;
   UINT_PTR timer = 0;
   bool ran = false;
   std::string closing;

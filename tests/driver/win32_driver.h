@@ -12,7 +12,8 @@ namespace driver {
 class Win32Driver final : public Driver {
  public:
   // Lays the forms out at `dpi` dots per inch; 0 takes the screen's.
-  explicit Win32Driver(int dpi = 0) : backend_(dpi) {}
+  explicit Win32Driver(int dpi = 0);
+  ~Win32Driver() override;
 
   toolkit::win32::Win32Backend& Backend() override { return backend_; }
 
@@ -75,6 +76,7 @@ class Win32Driver final : public Driver {
 
  private:
   toolkit::win32::Win32Backend backend_;
+  UINT_PTR unaskedTick_ = 0;
 };
 
 }  // namespace driver
