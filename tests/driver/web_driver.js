@@ -29,6 +29,14 @@ mergeInto(LibraryManager.library, {
       var boxes = document.querySelectorAll('.wl-message-box');
       return boxes.length ? boxes[boxes.length - 1] : null;
     },
+    // The forms shown, and the message box by its title.
+    windowsUp: function() {
+      var up = Array.prototype.filter.call(document.querySelectorAll('.wl-window[data-name]'),
+          WD.visible).map(function(w) { return w.dataset.name; });
+      var box = WD.box();
+      if (box) up.push('message box "' + box.querySelector('.wl-caption').textContent + '"');
+      return up.join(', ') || 'none';
+    },
     // A box still up `patience` ms after its answer did not take it. The program cannot look
     // for itself: it is inside the box's loop, which checks for the answer only between turns.
     // The run fails at once, with what it waited for and the windows that were up.
@@ -36,11 +44,8 @@ mergeInto(LibraryManager.library, {
       var title = box.querySelector('.wl-caption').textContent;
       setTimeout(function() {
         if (!box.isConnected) return;
-        var up = Array.prototype.filter.call(document.querySelectorAll('.wl-window[data-name]'),
-            WD.visible).map(function(w) { return w.dataset.name; });
-        up.push('message box "' + title + '"');
         window.wlTestLog.push('waited ' + patience + ' ms for the message box "' + title +
-            '" to close after its answer ' + answer + '; windows up: ' + up.join(', '));
+            '" to close after its answer ' + answer + '; windows up: ' + WD.windowsUp());
         window.wlTestStatus = 1;
       }, patience);
     },
@@ -56,12 +61,8 @@ mergeInto(LibraryManager.library, {
         }
         if (since === null) since = Date.now();
         if (Date.now() - since <= patience || window.wlTestStatus != null) return;
-        var up = Array.prototype.filter.call(document.querySelectorAll('.wl-window[data-name]'),
-            WD.visible).map(function(w) { return w.dataset.name; });
-        var box = WD.box();
-        if (box) up.push('message box "' + box.querySelector('.wl-caption').textContent + '"');
         window.wlTestLog.push('waited ' + patience + ' ms for ' + waitedFor + '; windows up: ' +
-            up.join(', '));
+            WD.windowsUp());
         window.wlTestStatus = 1;
       }, 100);
     },
