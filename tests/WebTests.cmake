@@ -53,4 +53,4 @@ wordlooms_web_test(random_walk_test
   SOURCES random_walk_test.cpp LIBS wordlooms_app wordlooms_web_driver ENV WORDLOOMS_WALK_STEPS=1000)
 wordlooms_web_test(board_model_test SOURCES board_model_test.cpp LIBS wordlooms_board wordlooms_web_test_main)
 wordlooms_web_test(toolkit_rules_test
-  SOURCES key_rules_test.cpp one_character_box_test.cpp toolkit_rules_test.cpp LIBS wordlooms_toolkit wordlooms_web_test_main)
+  SOURCES key_rules_test.cpp one_character_box_test.cpp text_encoding_test.cpp toolkit_rules_test.cpp LIBS wordlooms_toolkit wordlooms_web_test_main)

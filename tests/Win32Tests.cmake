@@ -58,7 +58,7 @@ wordlooms_wine_test(graphemes_test SOURCES graphemes_test.cpp LIBS wordlooms_too
 target_compile_definitions(graphemes_test PRIVATE WORDLOOMS_UNICODE_DATA="Z:/usr/share/unicode")
 wordlooms_wine_test(board_model_test SOURCES board_model_test.cpp LIBS wordlooms_board gtest_main)
 wordlooms_wine_test(toolkit_rules_test
-  SOURCES key_rules_test.cpp one_character_box_test.cpp toolkit_rules_test.cpp LIBS wordlooms_toolkit gtest_main)
+  SOURCES key_rules_test.cpp one_character_box_test.cpp text_encoding_test.cpp toolkit_rules_test.cpp LIBS wordlooms_toolkit gtest_main)
 wordlooms_wine_test(puzzle_record_test
   SOURCES puzzle_record_test.cpp LIBS wordlooms_catalogue gtest_main)
 wordlooms_wine_test(catalogue_contents_test

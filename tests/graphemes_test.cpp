@@ -8,29 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/text_encoding.h"
+
 namespace {
 
-void AppendUtf16(std::u16string& text, char32_t c) {
-  if (c < 0x10000) {
-    text += char16_t(c);
-  } else {
-    text += char16_t(0xD800 + ((c - 0x10000) >> 10));
-    text += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-  }
-}
-
-void AppendUtf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += char(c);
-  } else if (c < 0x800) {
-    text += {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
-  } else if (c < 0x10000) {
-    text += {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
-  } else {
-    text += {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)),
-             char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
-  }
-}
+using toolkit::AppendUtf16;
+using toolkit::AppendUtf8;
 
 // Where the segmenter ends each character of `text`, in the text's own units.
 template <typename Text>
@@ -81,7 +64,7 @@ TEST(Graphemes, UnicodesBoundaryTestPassesLineByLine) {
 }
 
 // What the player's boxes meet beyond Unicode's table: halves of characters and broken UTF-8.
-TEST(Graphemes, BrokenTextCountsOneCharacterPerBrokenUnit) {
+TEST(Graphemes, BrokenTextCountsOneCharacterPerBrokenPiece) {
   struct Case {
     const char* what;
     std::u16string text;
@@ -100,7 +83,7 @@ TEST(Graphemes, BrokenTextCountsOneCharacterPerBrokenUnit) {
     EXPECT_EQ(toolkit::FirstGrapheme(std::u16string_view(c.text)), c.first) << c.what;
     EXPECT_EQ(toolkit::GraphemeCount(std::u16string_view(c.text)), c.count) << c.what;
   }
-  EXPECT_EQ(toolkit::FirstGrapheme(std::string_view("\xE2\x82z")), "\xE2");  // cut short
+  EXPECT_EQ(toolkit::FirstGrapheme(std::string_view("\xE2\x82z")), "\xE2\x82");  // cut short
   EXPECT_EQ(toolkit::GraphemeCount(std::string_view("\xFF\xFE")), 2u);
   EXPECT_EQ(toolkit::FirstGrapheme(std::string_view("e\xCC\x81z")), "e\xCC\x81");
 }

@@ -16,6 +16,7 @@
 #include "driver/driver.h"
 #include "toolkit/captions.h"
 #include "toolkit/one_character_box.h"
+#include "toolkit/text_encoding.h"
 
 namespace {
 
@@ -51,45 +52,6 @@ const std::vector<std::string> kPasted = {
 // What a screen reader may press on a board while its Start Over box waits.
 const std::vector<std::string> kPressedBehind = {"CmdExit",   "CmdNext",  "cmdUpdate",
                                                  "CmdAnswer", "ImgQmark", "cmdStartOver"};
-
-std::u16string Utf16(std::string_view text) {
-  std::u16string units;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k)
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    i += std::size_t(length);
-    if (c < 0x10000) {
-      units += char16_t(c);
-    } else {
-      units += char16_t(0xD800 + ((c - 0x10000) >> 10));
-      units += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-    }
-  }
-  return units;
-}
-
-std::string Utf8(std::u16string_view units) {
-  std::string text;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t c = units[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size())
-      c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
-    if (c < 0x80) {
-      text += char(c);
-    } else if (c < 0x800) {
-      text += {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
-    } else if (c < 0x10000) {
-      text += {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
-    } else {
-      text += {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)),
-               char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
-    }
-  }
-  return text;
-}
 
 class Walk {
  public:
@@ -189,7 +151,7 @@ class Walk {
 
   // Places the selection in a box the way the player might, and says where it is.
   toolkit::BoxState Selected(const std::string& box, const std::string& text) {
-    const std::u16string units = Utf16(text);
+    const std::u16string units = toolkit::ToUtf16(text);
     const int size = int(units.size());
     const int place = Pick(3);
     const int start = place == 2 ? size : 0;
@@ -260,12 +222,12 @@ class Walk {
       const std::string& typed = Any(kTyped);
       lastAction_ = "typed " + typed;
       d_.Type(kBoard, box, typed);
-      result = toolkit::InsertIntoBox(held, Utf16(typed));
+      result = toolkit::InsertIntoBox(held, toolkit::ToUtf16(typed));
     } else if (choice < 36) {
       const std::string& pasted = Any(kPasted);
       lastAction_ = "pasted " + pasted;
       d_.Paste(kBoard, box, pasted);
-      result = toolkit::InsertIntoBox(held, Utf16(pasted));
+      result = toolkit::InsertIntoBox(held, toolkit::ToUtf16(pasted));
     } else {
       const driver::Key key =
           Any(std::vector{driver::Key::Backspace, driver::Key::Delete, driver::Key::CtrlBackspace});
@@ -276,10 +238,10 @@ class Walk {
                                                                   : toolkit::EditKey::WordBackspace;
       result = toolkit::PressInBox(held, edit);
     }
-    lastAction_ += " in box " + box + " holding '" + Utf8(held.text) + "' [" +
+    lastAction_ += " in box " + box + " holding '" + toolkit::ToUtf8(held.text) + "' [" +
                    std::to_string(held.selectionStart) + "," + std::to_string(held.selectionEnd) +
                    ")";
-    oracle_->EditBox(at.row, at.column, Utf8(result.text));
+    oracle_->EditBox(at.row, at.column, toolkit::ToUtf8(result.text));
   }
 
   void StartOver() {

@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "text_encoding.h"
+
 namespace toolkit {
 namespace {
 
@@ -113,54 +115,24 @@ class Cluster {
   bool pictographJoined_ = false;
 };
 
-// One code point at `at` and its length in units; a lone surrogate stands for itself.
-char32_t Decode(std::u16string_view text, std::size_t at, std::size_t& units) {
-  const char16_t unit = text[at];
-  if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
-      text[at + 1] <= 0xDFFF) {
-    units = 2;
-    return 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[at + 1]) - 0xDC00);
-  }
-  units = 1;
-  return unit;
+// One code point at `at` and its length in units; a broken sequence reads as U+FFFD.
+Decoded Decode(std::u16string_view text, std::size_t at) {
+  return DecodeUtf16(text, at);
 }
 
-// A byte that starts no valid UTF-8 sequence is read as a control character of its own.
-constexpr char32_t kBrokenByte = 0x80;
-
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead < 0xE0) return 2;
-  if (lead >= 0xE0 && lead < 0xF0) return 3;
-  if (lead >= 0xF0 && lead < 0xF5) return 4;
-  return 0;
-}
-
-char32_t Decode(std::string_view text, std::size_t at, std::size_t& units) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  units = SequenceLength(byte(at));
-  if (units == 1) return byte(at);
-  if (units == 0 || at + units > text.size()) {
-    units = 1;
-    return kBrokenByte;
-  }
-  char32_t c = byte(at) & (0x7F >> units);
-  for (std::size_t i = 1; i < units; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) {
-      units = 1;
-      return kBrokenByte;
-    }
-    c = (c << 6) | (byte(at + i) & 0x3F);
-  }
-  return c;
+Decoded Decode(std::string_view text, std::size_t at) {
+  return DecodeUtf8(text, at);
 }
 
 template <typename Text>
 std::size_t ClusterEnd(Text text, std::size_t start) {
-  std::size_t units = 0;
-  Cluster cluster(BreakOf(Decode(text, start, units)));
-  std::size_t at = start + units;
-  while (at < text.size() && cluster.Joins(BreakOf(Decode(text, at, units)))) at += units;
+  Decoded decoded = Decode(text, start);
+  Cluster cluster(BreakOf(decoded.code));
+  std::size_t at = start + decoded.length;
+  for (; at < text.size(); at += decoded.length) {
+    decoded = Decode(text, at);
+    if (!cluster.Joins(BreakOf(decoded.code))) break;
+  }
   return at;
 }
 

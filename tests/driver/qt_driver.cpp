@@ -26,7 +26,7 @@ namespace driver {
 namespace {
 
 QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+  return toolkit::qt::ToQString(text);
 }
 
 toolkit::Color ToColor(const QColor& color) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "toolkit/form_spec.h"
+#include "toolkit/text_encoding.h"
 
 namespace toolkit::qt {
 
@@ -22,12 +23,15 @@ inline QColor ToQColor(Color color) {
   return {color.red, color.green, color.blue};
 }
 
+// Through the toolkit's own decoder, so that a broken text reads as the same characters here as
+// on every other backend.
 inline QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+  const std::u16string units = ToUtf16(text);
+  return QString::fromUtf16(units.data(), qsizetype(units.size()));
 }
 
 inline std::string ToStdString(const QString& text) {
-  return text.toUtf8().toStdString();
+  return ToUtf8({reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())});
 }
 
 QFont ToQFont(const Font& font);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "utf16.h"
+#include "toolkit/text_encoding.h"
 
 extern "C" {
 void wl_init();

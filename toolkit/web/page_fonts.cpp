@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dom.h"
-#include "utf16.h"
+#include "toolkit/text_encoding.h"
 
 namespace toolkit::web {
 

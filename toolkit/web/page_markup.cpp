@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "utf16.h"
+#include "toolkit/text_encoding.h"
 
 namespace toolkit::web {
 namespace {
@@ -227,7 +227,7 @@ void wl_caption(int id, const char* text, int mark) {
   Node& node = NodeOf(id);
   toolkit::web::Forget(node);
   node.children.clear();
-  const std::u16string s = toolkit::web::ToUtf16(text);
+  const std::u16string s = toolkit::ToUtf16(text);
   std::vector<std::pair<std::u16string, bool>> parts;  // the piece, and whether it is unseen
   std::size_t at = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -248,14 +248,14 @@ void wl_caption(int id, const char* text, int mark) {
     if (unseen) {
       Node& blank = toolkit::web::Append(node, "span");
       blank.attributes.emplace_back("class", "wl-blank");
-      AppendText(blank, toolkit::web::ToUtf8(piece));
+      AppendText(blank, toolkit::ToUtf8(piece));
     } else if (mark >= start && mark < offset) {
       const std::size_t cut = std::size_t(mark - start);
-      AppendText(node, toolkit::web::ToUtf8(piece.substr(0, cut)));
-      AppendText(toolkit::web::Append(node, "u"), toolkit::web::ToUtf8(piece.substr(cut, 1)));
-      AppendText(node, toolkit::web::ToUtf8(piece.substr(cut + 1)));
+      AppendText(node, toolkit::ToUtf8(piece.substr(0, cut)));
+      AppendText(toolkit::web::Append(node, "u"), toolkit::ToUtf8(piece.substr(cut, 1)));
+      AppendText(node, toolkit::ToUtf8(piece.substr(cut + 1)));
     } else {
-      AppendText(node, toolkit::web::ToUtf8(piece));
+      AppendText(node, toolkit::ToUtf8(piece));
     }
   }
 }

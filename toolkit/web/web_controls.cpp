@@ -2,8 +2,8 @@
 
 #include "toolkit/captions.h"
 #include "toolkit/picture_pixels.h"
+#include "toolkit/text_encoding.h"
 #include "toolkit/text_lines.h"
-#include "utf16.h"
 
 namespace toolkit::web {
 namespace {

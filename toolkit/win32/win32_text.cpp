@@ -1,22 +1,16 @@
 #include "win32_text.h"
 
+#include "toolkit/text_encoding.h"
+
 namespace toolkit::win32 {
+// Through the toolkit's own decoder, so that a broken text reads as the same characters here as
+// on every other backend.
 std::wstring Wide(std::string_view text) {
-  if (text.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring wide(std::size_t(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-  return wide;
+  return FromUnits(ToUtf16(text));
 }
 
 std::string Narrow(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size =
-      WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string narrow(std::size_t(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), narrow.data(), size, nullptr,
-                      nullptr);
-  return narrow;
+  return ToUtf8(Units(text));
 }
 
 std::wstring WindowText(HWND window) {
