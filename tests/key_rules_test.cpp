@@ -101,4 +101,59 @@ TEST(KeyRules, TabOnAFormWithNothingToFocusMovesNothing) {
       KeyOutcome{});
 }
 
+// Presses of one key in a quick run, the first on the form it closes; each step says when the
+// next press arrives after the one before (the first's counted from the closing), on which window,
+// and whether it presses its button.
+TEST(KeyRules, AKeyThatClosedItsWindowPressedAgainInTheSameBurstPressesNothingBeneath) {
+  using std::chrono::milliseconds;
+  const toolkit::FormSpec beneath = Form();
+  const KeyPress altX{KeyInput::AccessKey, 'x'};
+  struct Step {
+    milliseconds after;
+    KeyPress key;
+    bool presses;
+    const toolkit::FormSpec* form = nullptr;  // the window beneath unless named
+  };
+  struct Case {
+    const char* what;
+    bool closes;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"a double press", true, {{milliseconds(80), altX, false}}},
+      {"the burst goes on while the presses come",
+       true,
+       {{milliseconds(400), altX, false},
+        {milliseconds(400), altX, false},
+        {milliseconds(600), altX, true}}},
+      {"the other case of the letter is the same key",
+       true,
+       {{milliseconds(80), {KeyInput::AccessKey, 'X'}, false}}},
+      {"another key is no burst", true, {{milliseconds(80), {KeyInput::AccessKey, 'n'}, true}}},
+      {"a press after a pause acts", true, {{milliseconds(500), altX, true}}},
+      {"a window that closed after the key's work", false, {{milliseconds(80), altX, true}}},
+      {"on the same window, reloaded, each press counts",
+       true,
+       {{milliseconds(80), altX, true, &Form()}}},
+  };
+  const auto shown = [](std::size_t) { return true; };
+  for (const Case& c : cases) {
+    toolkit::Keyboard keyboard;
+    toolkit::Keyboard::Clock::time_point now{};
+    EXPECT_EQ(keyboard.Outcome(Form(), shown, std::nullopt, altX, now).effect, KeyEffect::Press);
+    now += milliseconds(2000);  // a slow window's closing: the burst counts from its end
+    if (c.closes) keyboard.WindowClosed(Form(), now);
+    keyboard.PressDone();
+    if (!c.closes) keyboard.WindowClosed(Form(), now);  // by a click, say, after the press
+    int step = 0;
+    for (const Step& s : c.steps) {
+      now += s.after;
+      const KeyOutcome outcome =
+          keyboard.Outcome(s.form ? *s.form : beneath, shown, std::nullopt, s.key, now);
+      EXPECT_EQ(outcome.effect == KeyEffect::Press, s.presses) << c.what << ", press " << ++step;
+      if (outcome.effect == KeyEffect::Press) keyboard.PressDone();
+    }
+  }
+}
+
 }  // namespace

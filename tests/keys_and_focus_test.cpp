@@ -165,6 +165,7 @@ TEST_F(KeysAndFocusTest, KeyThatClosedTheBoardActsNoFurther) {
   const std::vector<Row> rows = {
       {"Alt+X", Alt('x'), {}},
       {"Alt+X held", Alt('x'), {Held(Alt('x')), Held(Alt('x'))}},
+      {"Alt+X pressed twice quickly", Alt('x'), {Alt('x')}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "key_rules.h"
+
 namespace toolkit {
 
 void Form::Load() {
@@ -15,6 +17,7 @@ void Form::Load() {
 
 void Form::Unload() {
   if (!IsLoaded()) return;
+  TheKeyboard().WindowClosed(layout_, Keyboard::Clock::now());
   window_.reset();
   program_.FormUnloaded();
 }
@@ -33,7 +36,9 @@ void Form::ShowModal() {
 }
 
 void Form::Hide() {
-  if (IsLoaded()) window_->Hide();
+  if (!IsLoaded()) return;
+  TheKeyboard().WindowClosed(layout_, Keyboard::Clock::now());
+  window_->Hide();
 }
 
 void Form::OnClick(std::string_view control, std::function<void()> handler) {

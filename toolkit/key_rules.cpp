@@ -36,6 +36,10 @@ KeyOutcome TabOutcome(const FormSpec& form, const std::function<bool(std::size_t
   return {KeyEffect::MoveFocus, *std::next(at)};
 }
 
+bool SameKey(const KeyPress& a, const KeyPress& b) {
+  return a.input == b.input && Lower(a.letter) == Lower(b.letter);
+}
+
 }  // namespace
 
 KeyOutcome OutcomeOfKey(const FormSpec& form, const std::function<bool(std::size_t)>& shown,
@@ -65,6 +69,32 @@ KeyOutcome OutcomeOfKey(const FormSpec& form, const std::function<bool(std::size
       break;
   }
   return {};
+}
+
+KeyOutcome Keyboard::Outcome(const FormSpec& form, const std::function<bool(std::size_t)>& shown,
+                             std::optional<std::size_t> focused, const KeyPress& key,
+                             Clock::time_point now) {
+  const KeyOutcome outcome = OutcomeOfKey(form, shown, focused, key);
+  if (outcome.effect != KeyEffect::Press) return outcome;
+  if (last_ && last_->closedItsWindow && last_->form != &form && SameKey(last_->key, key) &&
+      now - last_->at < kBurst) {
+    last_->at = now;  // the burst goes on while the presses keep coming
+    return {};
+  }
+  last_ = Press{key, &form, now, ++pressing_, false};
+  return outcome;
+}
+
+void Keyboard::WindowClosed(const FormSpec& form, Clock::time_point now) {
+  // Only while the last press is still at work: a window closed later was closed by something else.
+  if (!last_ || last_->form != &form || last_->depth != pressing_) return;
+  last_->closedItsWindow = true;
+  last_->at = now;
+}
+
+Keyboard& TheKeyboard() {
+  static Keyboard keyboard;
+  return keyboard;
 }
 
 }  // namespace toolkit

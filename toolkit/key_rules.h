@@ -3,6 +3,7 @@
 // its own widgets from acting on the key otherwise.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -45,5 +46,40 @@ struct KeyOutcome {
 // `shown` tells whether the control at a position is visible, its panel included.
 KeyOutcome OutcomeOfKey(const FormSpec& form, const std::function<bool(std::size_t)>& shown,
                         std::optional<std::size_t> focused, const KeyPress& key);
+
+// The program's keyboard: the outcome of each key, as above, except that a key that closed its
+// window, pressed again in the same burst (each press within kBurst of the one before, the first
+// counted from its window's closing), presses nothing on the window beneath. A player's double
+// press of Alt+X closes the board, and the second press, meant for the board, must not end the
+// game from the menu; nobody reads a new window and answers it that fast.
+class Keyboard {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kBurst{500};
+
+  // After a Press, the backend presses the button and then calls PressDone.
+  KeyOutcome Outcome(const FormSpec& form, const std::function<bool(std::size_t)>& shown,
+                     std::optional<std::size_t> focused, const KeyPress& key,
+                     Clock::time_point now);
+  // Told by the backend once the button that a key pressed has done its work (which may have
+  // shown a modal window for as long as it was up).
+  void PressDone() { --pressing_; }
+  // Told by every form that is hidden or unloaded, by a key or otherwise.
+  void WindowClosed(const FormSpec& form, Clock::time_point now);
+
+ private:
+  struct Press {
+    KeyPress key;
+    const FormSpec* form;
+    Clock::time_point at;
+    int depth;  // how many presses were at work, this one included, when it began
+    bool closedItsWindow;
+  };
+  std::optional<Press> last_;
+  int pressing_ = 0;
+};
+
+// The one keyboard that every window of the program shares.
+Keyboard& TheKeyboard();
 
 }  // namespace toolkit

@@ -58,8 +58,9 @@ bool QtKeys::eventFilter(QObject* watched, QEvent* event) {
   const std::optional<std::size_t> focused =
       found == controls_.end() ? std::nullopt
                                : std::optional(std::size_t(found - controls_.begin()));
-  const KeyOutcome outcome = OutcomeOfKey(
-      spec_, [this](std::size_t i) { return controls_[i]->isVisibleTo(form_); }, focused, *press);
+  const KeyOutcome outcome = TheKeyboard().Outcome(
+      spec_, [this](std::size_t i) { return controls_[i]->isVisibleTo(form_); }, focused, *press,
+      Keyboard::Clock::now());
   if (outcome.effect == KeyEffect::Type) return false;
   Apply(outcome, press->input == KeyInput::BackTab);
   return true;
@@ -72,6 +73,7 @@ void QtKeys::Apply(const KeyOutcome& outcome, bool backwards) {
       control->setFocus(Qt::ShortcutFocusReason);
       // At once, not animated: a key typed after it finds the press done. It may unload the form.
       static_cast<QAbstractButton*>(control)->click();
+      TheKeyboard().PressDone();
       break;
     case KeyEffect::MoveFocus:
       control->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);

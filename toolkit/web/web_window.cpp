@@ -193,12 +193,14 @@ void WebWindow::WindowEvent(const Event& event) {
                                [focus](const auto& c) { return focus && c->Element() == focus; });
   const std::optional<std::size_t> focused =
       at == controls_.end() ? std::nullopt : std::optional(std::size_t(at - controls_.begin()));
-  const KeyOutcome outcome = OutcomeOfKey(
-      spec_, [this](std::size_t i) { return controls_[i]->IsVisible(); }, focused, press);
+  const KeyOutcome outcome = TheKeyboard().Outcome(
+      spec_, [this](std::size_t i) { return controls_[i]->IsVisible(); }, focused, press,
+      Keyboard::Clock::now());
   if (outcome.effect != KeyEffect::Press) return;
   const WebControl& pressed = *controls_[outcome.control];
   dom::Focus(pressed.Element());
   Clicked(pressed.Spec().name);  // it may unload this window
+  TheKeyboard().PressDone();
 }
 
 void WebWindow::SetCaption(std::string_view caption) {

@@ -58,9 +58,9 @@ bool Win32Window::KeyMessage(const MSG& message) {
   });
   const std::optional<std::size_t> focused =
       at == controls_.end() ? std::nullopt : std::optional(std::size_t(at - controls_.begin()));
-  const KeyOutcome outcome = OutcomeOfKey(
+  const KeyOutcome outcome = TheKeyboard().Outcome(
       spec_, [this](std::size_t i) { return IsWindowVisible(controls_[i]->window) != FALSE; },
-      focused, *press);
+      focused, *press, Keyboard::Clock::now());
   if (outcome.effect == KeyEffect::Type) return false;
   ApplyKey(outcome);
   return true;
@@ -73,6 +73,7 @@ void Win32Window::ApplyKey(const KeyOutcome& outcome) {
     case KeyEffect::Press:
       SetFocus(control.window);
       RunClick(control);  // it may unload the form
+      TheKeyboard().PressDone();
       break;
     case KeyEffect::MoveFocus:
       SetFocus(control.window);
