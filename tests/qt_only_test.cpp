@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -73,6 +77,24 @@ TEST_F(QtOnlyTest, AScreenReadersPressBehindABoxDoesNothingWhenItLandsLater) {
     ASSERT_TRUE(menu.frmQuote().IsLoaded());
     EXPECT_EQ(menu.PuzzleNum, 1);
   }
+}
+
+// A box's context menu offers no Undo or Redo, as Ctrl+Z undoes nothing: a box holds one letter.
+TEST_F(QtOnlyTest, ABoxsContextMenuOffersNoUndo) {
+  menu.PuzzleNum = 1;
+  menu.frmQuote().Show();
+  auto* box = Control<QLineEdit>("frmQuote", "txtW01L01");
+  QTest::keyClick(box, Qt::Key_V);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
+                          box->mapToGlobal(box->rect().center()));
+  QApplication::sendEvent(box, &event);
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr) << "no context menu came up";
+  QStringList offered;
+  for (const QAction* action : popup->actions())
+    offered << (action->isSeparator() ? "-" : action->text().remove('&').section('\t', 0, 0));
+  popup->close();
+  EXPECT_EQ(offered.join(','), "Cut,Copy,Paste,Delete,-,Select All");
 }
 
 }  // namespace

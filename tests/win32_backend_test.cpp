@@ -180,6 +180,24 @@ TEST(Win32Backend, BoxesNeverHoldHalfACharacter) {
   form.Unload();
 }
 
+// The box's context menu sends its Undo as WM_UNDO, and greys it when EM_CANUNDO says no: a box
+// undoes nothing, as Ctrl+Z does nothing.
+TEST(Win32Backend, ABoxUndoesNothingFromItsContextMenu) {
+  driver::Win32Driver d;
+  toolkit::Program program(d.Backend());
+  SmallForm form(program);
+  form.Show();
+  const HWND box = d.ControlHandle("FrmSmall", "txtBox");
+  for (wchar_t typed : {L'a', L'\b', L'b'}) PostMessageW(box, WM_CHAR, typed, 1);
+  d.Settle();
+  ASSERT_EQ(toolkit::win32::WindowText(box), L"b");
+  EXPECT_EQ(SendMessageW(box, EM_CANUNDO, 0, 0), FALSE);
+  SendMessageW(box, WM_UNDO, 0, 0);
+  d.Settle();
+  EXPECT_EQ(toolkit::win32::WindowText(box), L"b");
+  form.Unload();
+}
+
 TEST(Win32Backend, AModalFormDisablesTheOtherWindowsUntilItCloses) {
   driver::Win32Driver d;
   toolkit::Program program(d.Backend());

@@ -1,7 +1,9 @@
 #include "qt_text_box.h"
 
 #include <qdrawutil.h>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QValidator>
 #include <optional>
@@ -123,6 +125,22 @@ void QtTextBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void QtTextBox::contextMenuEvent(QContextMenuEvent* event) {
+  // Without Undo and Redo: a box holds one character, and Ctrl+Z undoes nothing either.
+  QMenu* menu = createStandardContextMenu();
+  // Known by their captions, translated as Qt's own menu translates them.
+  for (QAction* action : menu->actions()) {
+    if (action->text().startsWith(QLineEdit::tr("&Undo")) ||
+        action->text().startsWith(QLineEdit::tr("&Redo")))
+      menu->removeAction(action);
+  }
+  // The separator that followed them would now lead the menu.
+  if (!menu->actions().isEmpty() && menu->actions().first()->isSeparator())
+    menu->removeAction(menu->actions().first());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 void QtTextBox::TextChanged() {

@@ -220,6 +220,11 @@ LRESULT Win32TextBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PASTE:
       Paste();
       return 0;
+    // The context menu's Undo: refused as Ctrl+Z is, since a box holds one character; greyed too.
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_CANUNDO:
+      return FALSE;
     case WM_GETOBJECT:
       if (const LRESULT object = AccessibleObject(window_, wParam, lParam)) return object;
       break;
