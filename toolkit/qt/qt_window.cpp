@@ -1,7 +1,9 @@
 #include "qt_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <algorithm>
 #include <map>
 #include <unordered_map>
@@ -157,6 +159,7 @@ void QtWindow::FocusFirstControl() {
 }
 
 void QtWindow::ShowModal() {
+  const QPointer<QWidget> opener = QApplication::activeWindow();
   widget_->setWindowModality(Qt::ApplicationModal);
   Show();
   if (widget_->isHidden()) return;
@@ -164,6 +167,9 @@ void QtWindow::ShowModal() {
   modalLoop_ = &loop;
   const std::shared_ptr<bool> alive = alive_;
   loop.exec(QEventLoop::DialogExec);
+  // The keys go back to the window beneath, as a window manager would send them; without one, the
+  // window system would give them to no window at all.
+  if (opener && opener->isVisible()) opener->activateWindow();
   if (!*alive) return;  // unloaded while shown: this object is gone
   modalLoop_ = nullptr;
   widget_->setWindowModality(Qt::NonModal);
