@@ -109,6 +109,12 @@ mergeInto(LibraryManager.library, {
     WL.prerendered = WL.nodes[0].querySelector('[data-pre]') !== null;
     WL.canvas = document.createElement('canvas').getContext('2d');
     document.addEventListener('keydown', WL.onKeyDown);
+    // A press of the mouse, or a touch, moves the focus only to a control the program marked as
+    // taking it so, in a window that takes input; anywhere else the focus stays where it was.
+    document.addEventListener('mousedown', function(e) {
+      var target = e.target.closest && e.target.closest('[data-click-focus]');
+      if (!target || target.closest('[inert]')) e.preventDefault();
+    }, true);
     // Each window keeps the control that last had the focus, for when it is shown again.
     document.addEventListener('focusin', function(e) {
       var win = WL.windowOf(e.target);
@@ -131,17 +137,31 @@ mergeInto(LibraryManager.library, {
   wl_keep_opener: function(id) {
     WL.nodes[id].wlOpener = document.activeElement;
   },
-  wl_modal_ends__deps: ['$WL'],
-  wl_modal_ends: function(id) {
+  wl_opener_shown__deps: ['$WL'],
+  wl_opener_shown: function(id) {
+    var opener = WL.nodes[id].wlOpener;
+    return opener && opener !== document.body && opener.isConnected &&
+        !opener.closest('[hidden], [inert]') ? 1 : 0;
+  },
+  wl_focus_opener__deps: ['$WL'],
+  wl_focus_opener: function(id) {
     var top = WL.nodes[id];
-    var opener = top.wlOpener;
+    top.wlOpener.focus({preventScroll: true});
     top.wlOpener = null;
+  },
+  wl_focused_outside__deps: ['$WL'],
+  wl_focused_outside: function(id) {
     var active = document.activeElement;
-    // The focus is left alone if something outside the ending window has already taken it.
-    if (active && active !== document.body && !top.contains(active)) return;
-    if (opener && opener !== document.body && opener.isConnected &&
-        !opener.closest('[hidden], [inert]'))
-      opener.focus({preventScroll: true});
+    return active && active !== document.body && !WL.nodes[id].contains(active) ? 1 : 0;
+  },
+  wl_window_beneath__deps: ['$WL'],
+  wl_window_beneath: function(id) {
+    var beneath = null;
+    document.querySelectorAll('.wl-window').forEach(function(w) {
+      if (w === WL.nodes[id] || w.hidden || w.inert || !w.wlId) return;
+      if (!beneath || Number(w.style.zIndex) > Number(beneath.style.zIndex)) beneath = w;
+    });
+    return beneath ? beneath.wlId : 0;
   },
 
   // The program is up: whatever of the page's prerendered window it did not take over goes.

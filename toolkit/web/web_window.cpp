@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "toolkit/focus_rules.h"
 #include "toolkit/key_rules.h"
 #include "toolkit/tab_order.h"
 #include "web_backend.h"
@@ -140,6 +141,7 @@ void WebWindow::Build(const FormSpec& spec) {
     // take none.
     if ((control.kind == Kind::TextBox || control.kind == Kind::Button) && !TakesFocus(control))
       dom::Attribute(element, "tabindex", "-1");
+    if (FocusAfterClick(control, false) == ClickFocus::Moves) dom::TakesFocusOnClick(element);
     made.push_back(built.get());
     controls_.push_back(std::move(built));
   }
