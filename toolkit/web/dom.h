@@ -33,7 +33,8 @@ struct Event {
   std::string text;
 };
 
-// How an edit of a box came: the numbers of dom.js.
+// How an edit of a box came: the numbers of dom.js. An edit's b and c are the selection it began
+// from, or -1 when the page's selection lagged behind the program's.
 enum class EditKind {
   Insert = 0,
   Backspace = 1,

@@ -30,23 +30,44 @@ mergeInto(LibraryManager.library, {
       deleteContentBackward: 1, deleteWordBackward: 2, deleteSoftLineBackward: 2,
       deleteHardLineBackward: 2, deleteContentForward: 3, deleteWordForward: 4,
       deleteSoftLineForward: 4, deleteHardLineForward: 4, deleteByCut: 5, deleteByDrag: 5,
-      deleteContent: 5
+      deleteContent: 5, historyUndo: -1, historyRedo: -1
     },
     onBeforeInput: function(e) {
       var box = e.currentTarget;
-      // Composition goes on in the box until it is committed; the commit comes as an input event.
-      if (e.inputType === 'insertCompositionText') return;
-      e.preventDefault();
       var kind = WL.edits[e.inputType];
-      if (kind === undefined || kind < 0) return;
+      // Composing goes on in the box until it is committed (compositionend); a kind of edit not
+      // in the table, or one the browser makes whatever the page says, is let happen, and the
+      // input event after it reports the box's whole text.
+      if (kind === undefined || !e.cancelable) return;
+      e.preventDefault();
+      if (kind < 0) return;
       var text = e.data;
       if (text == null && e.dataTransfer) text = e.dataTransfer.getData('text/plain');
-      WL.push(WL.EDIT, box.wlId, kind, box.selectionStart, box.selectionEnd, text);
+      WL.pushEdit(box, kind, box.selectionStart, box.selectionEnd, text);
+    },
+    // An edit of the box from the selection the page shows; when an edit of the box is still
+    // waiting for the program, the page does not show its outcome yet, and the program's own
+    // selection is the one the edit began from (-1).
+    pushEdit: function(box, kind, start, end, text) {
+      var behind = WL.queue.some(function(e) { return e[0] === WL.EDIT && e[1] === box.wlId; });
+      WL.push(WL.EDIT, box.wlId, kind, behind ? -1 : start, behind ? -1 : end, text);
+    },
+    onCompositionStart: function(e) {
+      var box = e.currentTarget;
+      box.wlComposedOver = [box.selectionStart, box.selectionEnd];
+    },
+    // The commit of an input method: an insertion of its text over what was selected when the
+    // composition began.
+    onCompositionEnd: function(e) {
+      var box = e.currentTarget;
+      var over = box.wlComposedOver || [box.selectionStart, box.selectionEnd];
+      box.wlComposedOver = null;
+      WL.pushEdit(box, 0, over[0], over[1], e.data || '');
     },
     onInput: function(e) {
-      // What no beforeinput announced (a composition's commit, a screen reader's new value): the
-      // box's whole text, for the C++ side to hold to the box's rule.
-      if (e.isComposing) return;
+      // What no beforeinput announced (a screen reader's new value, an edit the page let happen):
+      // the box's whole text, for the C++ side to hold to the box's rule.
+      if (e.isComposing || e.inputType === 'insertCompositionText') return;
       var box = e.currentTarget;
       WL.push(WL.EDIT, box.wlId, 6, 0, 0, box.value);
     },
@@ -225,7 +246,8 @@ mergeInto(LibraryManager.library, {
     if (node.tagName === 'INPUT') {
       node.addEventListener('beforeinput', WL.onBeforeInput);
       node.addEventListener('input', WL.onInput);
-      node.addEventListener('compositionend', WL.onInput);
+      node.addEventListener('compositionstart', WL.onCompositionStart);
+      node.addEventListener('compositionend', WL.onCompositionEnd);
     }
     return id;
   },

@@ -169,6 +169,11 @@ void WebWindow::OnClick(std::string_view control, std::function<void()> handler)
 void WebWindow::Clicked(const std::string& control) {
   const auto found = clicks_.find(control);
   if (found == clicks_.end()) return;
+  // Pressed by any channel, a screen reader's action too, it has the focus as a clicked one does.
+  const auto pressed = std::find_if(controls_.begin(), controls_.end(),
+                                    [&](const auto& c) { return c->Spec().name == control; });
+  if (FocusAfterClick((*pressed)->Spec(), false) == ClickFocus::Moves)
+    dom::Focus((*pressed)->Element());
   const std::function<void()> handler = found->second;  // it may unload this window
   handler();
 }
