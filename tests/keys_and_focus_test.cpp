@@ -148,9 +148,9 @@ TEST_F(KeysAndFocusTest, KeysOnTheBoard) {
   }
 }
 
-// Clicks at a control's place, a screen reader's actions, and clicks behind the Start Over box,
-// on puzzle 1 with VIOLIN typed as above.
-TEST_F(KeysAndFocusTest, ClicksAndActionsOnTheBoard) {
+// Clicks at a control's place, a screen reader's actions, clicks behind the Start Over box, and
+// keys typed faster than the program takes them, on puzzle 1 with VIOLIN typed as above.
+TEST_F(KeysAndFocusTest, ClicksActionsAndBurstsOnTheBoard) {
   struct Row {
     const char* name;
     const char* focus;
@@ -211,11 +211,28 @@ TEST_F(KeysAndFocusTest, ClicksAndActionsOnTheBoard) {
        },
        "txtW02L02",
        {{"txtW02L01", "A"}, {"txtW02L02", "i"}}},
-      {"a screen reader's press of a button presses it",
+      {"a screen reader's press of a button presses it and gives it the focus",
        "txtW02L01",
        [&, this] { d.Activate(kBoard, "cmdUpdate"); },
-       "txtW02L01",
+       "cmdUpdate",
        {{"lblLtr15", "V"}}},
+      {"a screen reader's action on a box gives it the focus",
+       "cmdUpdate",
+       [&, this] { d.Activate(kBoard, "txtW01L03"); },
+       "txtW01L03",
+       {{"txtW01L03", "O"}, {"lblLtr15", ""}}},
+      {"a screen reader's press of the question mark gives the hint and leaves the focus",
+       "txtW02L02",
+       [&, this] { d.Activate(kBoard, "ImgQmark"); },
+       "txtW02L02",
+       {{"txtW02L01", "A"}}},
+      {"Backspace typed at once after a letter deletes it",
+       "txtW02L01",
+       [&, this] {
+         d.SendKeystrokes(kBoard, {Plain('a'), Pressed(Key::Backspace)});
+       },
+       "txtW02L01",
+       {{"txtW02L01", ""}}},
       {"clicks behind the Start Over box leave it the focus: Enter answers OK",
        "txtW01L01",
        startOver(Answer::Enter, clicksBehind),

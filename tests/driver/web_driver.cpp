@@ -194,6 +194,25 @@ class WebDriver final : public Driver {
   // The harness outside the page types it through the browser's own input, as a keyboard would;
   // the program's loops run meanwhile.
   void SendKeystroke(std::string_view, const Keystroke& stroke) override {
+    const int request = AskToType(stroke);
+    AwaitHarness([request] { return wd_keystroke_done(request) != 0; },
+                 "the browser to type a key");
+  }
+  // The harness types them one after another while the program takes none: each reaches the page
+  // before the program has handled the one before, as keys typed faster than it runs.
+  void SendKeystrokes(std::string_view, const std::vector<Keystroke>& strokes) override {
+    int request = 0;
+    for (const Keystroke& stroke : strokes) request = AskToType(stroke);
+    const auto deadline = Clock::now() + kWaitUntil;
+    while (!wd_keystroke_done(request)) {
+      if (Clock::now() > deadline) GiveUp("the browser to type keys", WindowsUp());
+      emscripten_sleep(10);
+    }
+    backend_.HandleEvents(0);
+  }
+
+ private:
+  int AskToType(const Keystroke& stroke) {
     struct Named {
       const char* key;
       const char* code;
@@ -219,11 +238,10 @@ class WebDriver final : public Driver {
     // As the browser's input numbers them: Alt 1, Ctrl 2, Shift 8.
     const int modifiers = (stroke.alt ? 1 : 0) | (ctrl ? 2 : 0) | (stroke.shift ? 8 : 0);
     const char* text = stroke.alt || ctrl ? "" : named.text;
-    const int request =
-        wd_keystroke(named.key, named.code, text, named.keyCode, modifiers, stroke.repeat);
-    AwaitHarness([request] { return wd_keystroke_done(request) != 0; },
-                 "the browser to type a key");
+    return wd_keystroke(named.key, named.code, text, named.keyCode, modifiers, stroke.repeat);
   }
+
+ public:
   void Focus(std::string_view form, std::string_view control) override {
     ActAndHandle("focus", form, control);
   }
@@ -233,9 +251,10 @@ class WebDriver final : public Driver {
   void Select(std::string_view form, std::string_view box, int start, int end) override {
     Act("select", form, box, {}, start, end);
   }
-  // Chromium's default action for a screen reader is a click on the element itself.
+  // Chromium's default action for a screen reader is a click on the element itself; on a text
+  // field, it focuses it.
   void Activate(std::string_view form, std::string_view control) override {
-    ActAndHandle("click", form, control);
+    ActAndHandle("activate", form, control);
   }
   void SetBoxText(std::string_view form, std::string_view box, std::string_view text) override {
     ActAndHandle("setBoxText", form, box, text);

@@ -181,6 +181,10 @@ mergeInto(LibraryManager.library, {
       var node = c ? WD.control(f, c) : WD.form(f);
       switch (what) {
         case 'click': node.click(); break;
+        case 'activate':
+          if (node.tagName === 'INPUT') node.focus();
+          else node.click();
+          break;
         case 'type':
           for (var ch of text) WD.edit(node, 'insertText', ch, null);
           break;
