@@ -82,8 +82,8 @@ mergeInto(LibraryManager.library, {
       var next = at < 0 ? (backwards ? order.length - 1 : 0)
                         : (at + (backwards ? order.length - 1 : 1)) % order.length;
       order[next].focus();
-      // A box reached by Tab has its letter selected, so that a typed one replaces it.
-      if (order[next].tagName === 'INPUT') order[next].select();
+      // A box the program marked so has its letter selected when Tab reaches it.
+      if (order[next].hasAttribute('data-tab-selects')) order[next].select();
     },
     // The element the page was served with that the program is now making as the next child of
     // `parent`, if it is of the tag and class asked for: the program takes it over as it stands, so

@@ -142,6 +142,9 @@ void WebWindow::Build(const FormSpec& spec) {
     if ((control.kind == Kind::TextBox || control.kind == Kind::Button) && !TakesFocus(control))
       dom::Attribute(element, "tabindex", "-1");
     if (FocusAfterClick(control, false) == ClickFocus::Moves) dom::TakesFocusOnClick(element);
+    // A click or a tap leaves the cursor where the browser puts it, as the rule has it.
+    if (control.kind == Kind::TextBox && SelectsLetter(FocusedBy::Tab))
+      dom::Attribute(element, "data-tab-selects", "1");
     made.push_back(built.get());
     controls_.push_back(std::move(built));
   }
