@@ -14,6 +14,7 @@
 
 namespace {
 
+using driver::Answer;
 using driver::Key;
 using driver::Keystroke;
 
@@ -53,6 +54,12 @@ class KeysAndFocusTest : public MenuFixture {
   void WithBoard(const std::function<void()>& inside) {
     d.Focus(kMenu, "CmdPuz01");
     d.WhileModal([&] { d.SendKeystroke(kMenu, Pressed(Key::Enter)); }, inside);
+  }
+  // VIOLIN into puzzle 1's first clue's boxes.
+  void TypeViolin() {
+    const char* const boxes[] = {"txtW01L01", "txtW01L02", "txtW01L03",
+                                 "txtW01L04", "txtW01L05", "txtW01L06"};
+    for (int i = 0; i < 6; ++i) d.Type(kBoard, boxes[i], std::string(1, "VIOLIN"[i]));
   }
   std::vector<std::string> Windows() {
     std::vector<std::string> shown = d.VisibleForms();
@@ -129,9 +136,7 @@ TEST_F(KeysAndFocusTest, KeysOnTheBoard) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     WithBoard([&] {
-      const char* const boxes[] = {"txtW01L01", "txtW01L02", "txtW01L03",
-                                   "txtW01L04", "txtW01L05", "txtW01L06"};
-      for (int i = 0; i < 6; ++i) d.Type(kBoard, boxes[i], std::string(1, "VIOLIN"[i]));
+      TypeViolin();
       d.Focus(kBoard, row.focus);
       Send(kBoard, row.keys);
       ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu, kBoard}));
@@ -141,6 +146,150 @@ TEST_F(KeysAndFocusTest, KeysOnTheBoard) {
         EXPECT_EQ(d.ShownText(kBoard, control), text) << control;
     });
   }
+}
+
+// Clicks at a control's place, a screen reader's actions, clicks behind the Start Over box, and
+// keys typed faster than the program takes them, on puzzle 1 with VIOLIN typed as above.
+TEST_F(KeysAndFocusTest, ClicksActionsAndBurstsOnTheBoard) {
+  struct Row {
+    const char* name;
+    const char* focus;
+    std::function<void()> act;
+    const char* focusAfter;
+    Shown shown;
+  };
+  const auto click = [&](const char* control) {
+    return [=, this] { d.ClickAsPlayer(kBoard, control); };
+  };
+  // Start Over by its access key, answered by a key to whatever has the focus after `behind`
+  // has clicked the board behind the box.
+  const auto startOver = [&](Answer answer, std::function<void()> behind) {
+    return [=, this] {
+      d.AnswerMessageBox([&] { d.SendKeystroke(kBoard, Alt('s')); }, answer, behind);
+    };
+  };
+  const auto clicksBehind = [&] {
+    d.ClickAsPlayer(kBoard, "txtW02L01");
+    d.ClickAsPlayer(kBoard, "lblLtr15");
+    d.ClickAsPlayer(kBoard, "CmdNext");
+  };
+  const std::vector<Row> rows = {
+      {"a click on a box moves the focus there, its letter not selected: a second is refused",
+       "cmdUpdate",
+       [&, this] {
+         d.ClickAsPlayer(kBoard, "txtW01L01");
+         d.SendKeystroke(kBoard, Plain('e'));
+       },
+       "txtW01L01",
+       {{"txtW01L01", "V"}}},
+      {"a click on a button moves the focus there and presses it",
+       "txtW02L01",
+       click("cmdUpdate"),
+       "cmdUpdate",
+       {{"lblLtr15", "V"}}},
+      {"a click on a clue keeps the focus in the box",
+       "txtW02L01",
+       click("lblWord01"),
+       "txtW02L01",
+       {}},
+      {"a click on a square keeps the focus in the box",
+       "txtW02L01",
+       click("lblLtr15"),
+       "txtW02L01",
+       {}},
+      {"a click on the panel of squares keeps the focus in the box",
+       "txtW02L01",
+       click("Frame1"),
+       "txtW02L01",
+       {}},
+      {"a click on the question mark gives the hint and keeps the focus in the box for the next "
+       "letter",
+       "txtW02L02",
+       [&, this] {
+         d.ClickAsPlayer(kBoard, "ImgQmark");
+         d.SendKeystroke(kBoard, Plain('i'));
+       },
+       "txtW02L02",
+       {{"txtW02L01", "A"}, {"txtW02L02", "i"}}},
+      {"a screen reader's press of a button presses it and gives it the focus",
+       "txtW02L01",
+       [&, this] { d.Activate(kBoard, "cmdUpdate"); },
+       "cmdUpdate",
+       {{"lblLtr15", "V"}}},
+      {"a screen reader's action on a box gives it the focus",
+       "cmdUpdate",
+       [&, this] { d.Activate(kBoard, "txtW01L03"); },
+       "txtW01L03",
+       {{"txtW01L03", "O"}, {"lblLtr15", ""}}},
+      {"a screen reader's press of the question mark gives the hint and leaves the focus",
+       "txtW02L02",
+       [&, this] { d.Activate(kBoard, "ImgQmark"); },
+       "txtW02L02",
+       {{"txtW02L01", "A"}}},
+      {"Backspace typed at once after a letter deletes it",
+       "txtW02L01",
+       [&, this] {
+         d.SendKeystrokes(kBoard, {Plain('a'), Pressed(Key::Backspace)});
+       },
+       "txtW02L01",
+       {{"txtW02L01", ""}}},
+      {"clicks behind the Start Over box leave it the focus: Enter answers OK",
+       "txtW01L01",
+       startOver(Answer::Enter, clicksBehind),
+       "cmdStartOver",
+       {{"txtW01L01", ""}, {"txtW02L01", ""}}},
+      {"clicks behind the Start Over box leave it the focus: Escape answers Cancel",
+       "txtW01L01",
+       startOver(Answer::Escape, clicksBehind),
+       "cmdStartOver",
+       {{"txtW01L01", "V"}, {"txtW02L01", ""}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WithBoard([&] {
+      TypeViolin();
+      d.Focus(kBoard, row.focus);
+      row.act();
+      ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu, kBoard}));
+      EXPECT_EQ(d.FormCaption(kBoard), kPuzzleOne);
+      EXPECT_EQ(d.FocusedControl(kBoard), row.focusAfter);
+      for (const auto& [control, text] : row.shown)
+        EXPECT_EQ(d.ShownText(kBoard, control), text) << control;
+    });
+  }
+}
+
+// The board unloaded by a task of the program while its Start Over box waits: once the box is
+// answered, the focus is on the menu's button that opened the board, the box's opener gone.
+TEST_F(KeysAndFocusTest, BoardUnloadedWhileItsBoxWaits) {
+  for (Answer answer : {Answer::Cancel, Answer::Enter}) {
+    SCOPED_TRACE(int(answer));
+    WithBoard([&] {
+      d.AnswerMessageBox([&] { d.SendKeystroke(kBoard, Alt('s')); }, answer,
+                         [&] { menu.frmQuote().Unload(); });
+    });
+    d.Settle();
+    ASSERT_FALSE(program.Ended());
+    EXPECT_EQ(d.FocusedControl(kMenu), "CmdPuz01");
+    // The keys go on where the focus is: Tab to the next puzzle's button.
+    d.SendKeystroke(kMenu, Pressed(Key::Tab));
+    EXPECT_EQ(d.FocusedControl(kMenu), "CmdPuz02");
+  }
+}
+
+// A click behind the menu's credit box leaves the focus in the box; once it is answered the
+// focus is back on the puzzle button it had.
+TEST_F(KeysAndFocusTest, ClicksBehindTheCreditBox) {
+  d.Focus(kMenu, "CmdPuz17");
+  const driver::SeenMessageBox seen =
+      d.AnswerMessageBox([&] { d.ClickAsPlayer(kMenu, "lblMe"); }, Answer::Enter,
+                         [&] {
+                           d.ClickAsPlayer(kMenu, "CmdPuz03");
+                           d.ClickAsPlayer(kMenu, "lblMe");
+                         });
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(Windows(), (std::vector<std::string>{kMenu}));
+  EXPECT_EQ(d.FocusedControl(kMenu), "CmdPuz17");
 }
 
 TEST_F(KeysAndFocusTest, PlainLettersOnTheMenuPressNothing) {

@@ -79,6 +79,34 @@ TEST(OneCharacterBox, DeletingKeysTakeTheSelectionOrTheCharacterTheyName) {
         << c.what << ": got " << Shown(toolkit::PressInBox(c.held, c.key));
 }
 
+// A whole new text, reported without the edit that made it (an input method's commit): held to
+// the rule as the run that changed typed over the run it replaced.
+TEST(OneCharacterBox, AWholeNewTextCountsAsTheRunThatChangedTyped) {
+  struct Case {
+    const char* what;
+    std::u16string held;
+    std::u16string now;
+    BoxState result;
+  };
+  const std::vector<Case> cases = {
+      {"committed before the letter held", u"A", u"\u3042A", {u"A", 0, 0}},
+      {"committed after the letter held", u"A", u"A\u3042", {u"A", 1, 1}},
+      {"committed over the letter held", u"A", u"\u3042", {u"\u3042", 1, 1}},
+      {"committed into an empty box", u"", u"\u3042\u3044", {u"\u3042", 1, 1}},
+      {"an accent joining the letter held", u"e", u"e\u0301", {u"e\u0301", 2, 2}},
+      {"the letter deleted", u"A", u"", {u"", 0, 0}},
+      {"nothing changed", u"A", u"A", {u"A", 1, 1}},
+      // Two emoji sharing their high surrogate: the change is the whole pair, not its low half.
+      {"one emoji for another", u"\U0001F600", u"\U0001F603", {u"\U0001F603", 2, 2}},
+      {"an emoji before the one held",
+       u"\U0001F600",
+       u"\U0001F603\U0001F600",
+       {u"\U0001F600", 0, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Shown(toolkit::BoxTextReplaced(c.held, c.now)), Shown(c.result)) << c.what;
+}
+
 TEST(OneCharacterBox, TextFromTheProgramIsCutToItsFirstCharacter) {
   EXPECT_EQ(toolkit::BoxTextFrom(u"ABC"), u"A");
   EXPECT_EQ(toolkit::BoxTextFrom(u"\U0001F600\U0001F600"), u"\U0001F600");

@@ -1,7 +1,9 @@
-// The toolkit's other shared rules, without any window: tab order, access keys, the picture.
+// The toolkit's other shared rules, without any window: tab order, the focus after clicks and
+// closed windows, access keys, the picture.
 #include <gtest/gtest.h>
 
 #include "toolkit/captions.h"
+#include "toolkit/focus_rules.h"
 #include "toolkit/picture_pixels.h"
 #include "toolkit/tab_order.h"
 #include "toolkit/text_lines.h"
@@ -23,6 +25,39 @@ TEST(TabOrder, BoxesAndButtonsByTabIndexTiesInTableOrder) {
   std::vector<std::string> order;
   for (std::size_t index : toolkit::TabOrder(form)) order.push_back(form.controls[index].name);
   EXPECT_EQ(order, (std::vector<std::string>{"txtFirst", "txtTieA", "cmdTieB", "cmdLast"}));
+}
+
+TEST(FocusRules, AClickMovesTheFocusOnlyToABoxOrButtonOfAWindowThatTakesInput) {
+  using toolkit::ClickFocus;
+  struct Case {
+    ControlSpec control;
+    bool blocked;
+    ClickFocus focus;
+  };
+  const Case cases[] = {
+      {{.name = "txtBox", .kind = Kind::TextBox, .tabIndex = 0}, false, ClickFocus::Moves},
+      {{.name = "cmdGo", .kind = Kind::Button, .tabIndex = 1}, false, ClickFocus::Moves},
+      {{.name = "lblClue", .kind = Kind::Label, .tabIndex = 2}, false, ClickFocus::Stays},
+      {{.name = "imgHint", .kind = Kind::Image}, false, ClickFocus::Stays},
+      {{.name = "fraGrid", .kind = Kind::Panel}, false, ClickFocus::Stays},
+      // Out of the tab order: a click leaves it as Tab does.
+      {{.name = "cmdAside", .kind = Kind::Button}, false, ClickFocus::Stays},
+      // Behind a message box the box keeps the focus.
+      {{.name = "txtBox", .kind = Kind::TextBox, .tabIndex = 0}, true, ClickFocus::Stays},
+      {{.name = "cmdGo", .kind = Kind::Button, .tabIndex = 1}, true, ClickFocus::Stays},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(toolkit::FocusAfterClick(c.control, c.blocked), c.focus)
+        << c.control.name << (c.blocked ? " behind a modal box" : "");
+}
+
+TEST(FocusRules, OnlyTabSelectsABoxsLetterAndAClosedWindowGivesTheFocusBack) {
+  using toolkit::FocusedBy;
+  EXPECT_TRUE(toolkit::SelectsLetter(FocusedBy::Tab));
+  EXPECT_FALSE(toolkit::SelectsLetter(FocusedBy::Click));
+  EXPECT_FALSE(toolkit::SelectsLetter(FocusedBy::Tap));
+  EXPECT_EQ(toolkit::FocusAfterModal(true), toolkit::FocusReturn::Opener);
+  EXPECT_EQ(toolkit::FocusAfterModal(false), toolkit::FocusReturn::WindowBeneath);
 }
 
 TEST(Captions, AccessKeysAndShownText) {

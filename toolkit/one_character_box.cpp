@@ -41,6 +41,14 @@ BoxState Without(const BoxState& held, std::size_t from, std::size_t to) {
   return result;
 }
 
+bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit < 0xDC00;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit < 0xE000;
+}
+
 }  // namespace
 
 BoxState InsertIntoBox(const BoxState& held, std::u16string_view inserted) {
@@ -103,6 +111,21 @@ BoxState PressInBox(const BoxState& held, EditKey key) {
 
 std::u16string BoxTextFrom(std::u16string_view text) {
   return std::u16string(FirstGrapheme(text));
+}
+
+BoxState BoxTextReplaced(std::u16string_view held, std::u16string_view now) {
+  std::size_t prefix = 0;
+  while (prefix < held.size() && prefix < now.size() && held[prefix] == now[prefix]) ++prefix;
+  if (prefix > 0 && IsHighSurrogate(held[prefix - 1])) --prefix;  // not inside a pair
+  std::size_t suffix = 0;
+  while (suffix < held.size() - prefix && suffix < now.size() - prefix &&
+         held[held.size() - 1 - suffix] == now[now.size() - 1 - suffix])
+    ++suffix;
+  if (suffix > 0 && IsLowSurrogate(held[held.size() - suffix])) --suffix;
+  const BoxState replaced{std::u16string(held), prefix, held.size() - suffix};
+  const std::u16string_view inserted = now.substr(prefix, now.size() - prefix - suffix);
+  if (!inserted.empty()) return InsertIntoBox(replaced, inserted);
+  return prefix == replaced.selectionEnd ? replaced : PressInBox(replaced, EditKey::Backspace);
 }
 
 }  // namespace toolkit

@@ -32,6 +32,11 @@ enum class EditKey {
 // A key that deletes: a selection goes whatever the key, else the character or word it names.
 BoxState PressInBox(const BoxState& held, EditKey key);
 
+// A box's whole text, changed by something that said only what it now is (an input method's
+// engine, an edit a browser made by itself): the run between what `held` and `now` share at
+// either end is taken as typed over the run it replaced, under the rule for typed text.
+BoxState BoxTextReplaced(std::u16string_view held, std::u16string_view now);
+
 // What a box shows of a text the program gives it: the first whole character.
 std::u16string BoxTextFrom(std::u16string_view text);
 

@@ -133,8 +133,10 @@ class Driver {
   // The control that has the keyboard focus in the form; empty for none.
   virtual std::string FocusedControl(std::string_view form) = 0;
 
-  // Acting on the controls. Click and the key presses reach the control itself; ClickAsPlayer
-  // and PressAccessKey come through the window system, which gives a blocked window nothing.
+  // Acting on the controls. Click and the key presses reach the control itself; PressAccessKey
+  // comes through the window system, which gives a blocked window nothing; ClickAsPlayer is the
+  // mouse pressed and released at the control's centre through the platform's own input, taken
+  // by whatever is shown there as the platform decides.
   virtual void Click(std::string_view form, std::string_view control) = 0;
   virtual void ClickAsPlayer(std::string_view form, std::string_view control) = 0;
   // Each character of `text` as a key press that carries it.
@@ -147,6 +149,10 @@ class Driver {
   // window, or to whatever the platform gives it when that window has no focus; nothing decides
   // here what the key means.
   virtual void SendKeystroke(std::string_view form, const Keystroke& stroke) = 0;
+  // Keys typed in one burst: the test waits for none to be handled before the next goes.
+  virtual void SendKeystrokes(std::string_view form, const std::vector<Keystroke>& strokes) {
+    for (const Keystroke& stroke : strokes) SendKeystroke(form, stroke);
+  }
   virtual void Focus(std::string_view form, std::string_view control) = 0;
   virtual void SelectAll(std::string_view form, std::string_view box) = 0;
   // Selects the UTF-16 units from `start` to `end` of a box; the cursor alone when they are equal.

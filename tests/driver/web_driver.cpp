@@ -19,6 +19,8 @@ int wd_fonts_loaded();
 int wd_keystroke(const char* key, const char* code, const char* text, int keyCode, int modifiers,
                  int repeat);
 int wd_keystroke_done(int request);
+int wd_click_at(const char* form, const char* control);
+int wd_click_done(int request);
 }
 
 namespace driver {
@@ -168,8 +170,12 @@ class WebDriver final : public Driver {
   void Click(std::string_view form, std::string_view control) override {
     ActAndHandle("click", form, control);
   }
+  // The harness outside the page clicks at the control's centre through the browser's own
+  // input: whatever the page shows there takes it, as a player's click.
   void ClickAsPlayer(std::string_view form, std::string_view control) override {
-    ActAndHandle("clickAsPlayer", form, control);
+    const int request = wd_click_at(std::string(form).c_str(), std::string(control).c_str());
+    if (!request) GiveUp("the control " + std::string(control) + " to click", WindowsUp());
+    AwaitHarness([request] { return wd_click_done(request) != 0; }, "the browser to click");
   }
   void Type(std::string_view form, std::string_view box, std::string_view text) override {
     ActAndHandle("type", form, box, text);
@@ -188,6 +194,25 @@ class WebDriver final : public Driver {
   // The harness outside the page types it through the browser's own input, as a keyboard would;
   // the program's loops run meanwhile.
   void SendKeystroke(std::string_view, const Keystroke& stroke) override {
+    const int request = AskToType(stroke);
+    AwaitHarness([request] { return wd_keystroke_done(request) != 0; },
+                 "the browser to type a key");
+  }
+  // The harness types them one after another while the program takes none: each reaches the page
+  // before the program has handled the one before, as keys typed faster than it runs.
+  void SendKeystrokes(std::string_view, const std::vector<Keystroke>& strokes) override {
+    int request = 0;
+    for (const Keystroke& stroke : strokes) request = AskToType(stroke);
+    const auto deadline = Clock::now() + kWaitUntil;
+    while (!wd_keystroke_done(request)) {
+      if (Clock::now() > deadline) GiveUp("the browser to type keys", WindowsUp());
+      emscripten_sleep(10);
+    }
+    backend_.HandleEvents(0);
+  }
+
+ private:
+  int AskToType(const Keystroke& stroke) {
     struct Named {
       const char* key;
       const char* code;
@@ -213,15 +238,10 @@ class WebDriver final : public Driver {
     // As the browser's input numbers them: Alt 1, Ctrl 2, Shift 8.
     const int modifiers = (stroke.alt ? 1 : 0) | (ctrl ? 2 : 0) | (stroke.shift ? 8 : 0);
     const char* text = stroke.alt || ctrl ? "" : named.text;
-    const int request =
-        wd_keystroke(named.key, named.code, text, named.keyCode, modifiers, stroke.repeat);
-    const auto deadline = Clock::now() + kWaitUntil;
-    while (!wd_keystroke_done(request)) {
-      if (Clock::now() > deadline) GiveUp("the browser to type a key", WindowsUp());
-      backend_.HandleEvents(10);
-    }
-    backend_.HandleEvents(0);
+    return wd_keystroke(named.key, named.code, text, named.keyCode, modifiers, stroke.repeat);
   }
+
+ public:
   void Focus(std::string_view form, std::string_view control) override {
     ActAndHandle("focus", form, control);
   }
@@ -231,9 +251,10 @@ class WebDriver final : public Driver {
   void Select(std::string_view form, std::string_view box, int start, int end) override {
     Act("select", form, box, {}, start, end);
   }
-  // Chromium's default action for a screen reader is a click on the element itself.
+  // Chromium's default action for a screen reader is a click on the element itself; on a text
+  // field, it focuses it.
   void Activate(std::string_view form, std::string_view control) override {
-    ActAndHandle("click", form, control);
+    ActAndHandle("activate", form, control);
   }
   void SetBoxText(std::string_view form, std::string_view box, std::string_view text) override {
     ActAndHandle("setBoxText", form, box, text);
@@ -264,7 +285,7 @@ class WebDriver final : public Driver {
     auto returned = std::make_shared<bool>(false);
     WhenReady(
         returned, [] { return !Ask("messageBox").empty(); },
-        [seen, answer, whileUp] {
+        [this, seen, answer, whileUp] {
           const std::vector<std::string> box = Split(Ask("messageBox"), '\x1f');
           seen->shown = true;
           seen->title = box[0];
@@ -280,6 +301,8 @@ class WebDriver final : public Driver {
           static constexpr const char* kAnswers[] = {"ok", "cancel", "close", "Escape", "Enter"};
           // The page watches for the answer to land (web_driver.js).
           Act("answer", {}, {}, kAnswers[int(answer)], kPatienceMs);
+          if (answer == Answer::Escape || answer == Answer::Enter)
+            SendKeystroke({}, {.key = answer == Answer::Escape ? Key::Escape : Key::Enter});
         },
         [this] { ReportStall("a message box to come up", WindowsUp()); });
     open();
@@ -327,6 +350,17 @@ class WebDriver final : public Driver {
     Awaiting(const Awaiting&) = delete;
     Awaiting& operator=(const Awaiting&) = delete;
   };
+
+  // Runs the program's loops until the harness has done what it was asked, and what that queued
+  // is handled.
+  void AwaitHarness(const std::function<bool()>& done, const std::string& waitedFor) {
+    const auto deadline = Clock::now() + kWaitUntil;
+    while (!done()) {
+      if (Clock::now() > deadline) GiveUp(waitedFor, WindowsUp());
+      backend_.HandleEvents(10);
+    }
+    backend_.HandleEvents(0);
+  }
 
   void ActAndHandle(const char* what, std::string_view form, std::string_view control = {},
                     std::string_view text = {}) {

@@ -181,14 +181,9 @@ mergeInto(LibraryManager.library, {
       var node = c ? WD.control(f, c) : WD.form(f);
       switch (what) {
         case 'click': node.click(); break;
-        case 'clickAsPlayer':
-          var r = node.getBoundingClientRect();
-          var hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-          if (!hit) break;
-          var target = hit.closest('button, input, [data-name]') || hit;
-          // A real click focuses what takes the focus, then presses it.
-          if (target.tabIndex >= 0 && !target.closest('[inert]')) target.focus();
-          if (!target.closest('[inert]')) target.click();
+        case 'activate':
+          if (node.tagName === 'INPUT') node.focus();
+          else node.click();
           break;
         case 'type':
           for (var ch of text) WD.edit(node, 'insertText', ch, null);
@@ -224,13 +219,12 @@ mergeInto(LibraryManager.library, {
         case 'watchUnasked': WD.watchUnasked(text, n[0]); break;
         case 'awaiting': WD.awaited += n[0]; break;
         case 'answer':
+          // A key that answers is typed by the harness, to whatever has the focus.
           var box = WD.box();
-          var focus = box.contains(document.activeElement) ? document.activeElement : box;
           WD.watchAnswer(box, text, n[0]);
           if (text === 'ok') box.querySelector('[data-answer=ok]').click();
           else if (text === 'cancel') box.querySelector('[data-answer=cancel]').click();
           else if (text === 'close') box.querySelector('.wl-close').click();
-          else WD.key(focus, text, text, false, false);
           break;
       }
     }
@@ -273,6 +267,24 @@ mergeInto(LibraryManager.library, {
   },
   wd_keystroke_done: function(request) {
     return (window.wlTestKeysDone || 0) >= request ? 1 : 0;
+  },
+
+  // A click for the harness to make through the browser's input, at the centre of the control in
+  // the page's coordinates (run_test.py): the requests in window.wlTestClicks, those done counted
+  // in window.wlTestClicksDone. 0 when the control is not on the page.
+  wd_click_at__deps: ['$WD'],
+  wd_click_at: function(form, control) {
+    var node = WD.control(UTF8ToString(form), UTF8ToString(control));
+    if (!node) return 0;
+    node.scrollIntoView({block: 'nearest', inline: 'nearest'});
+    var r = node.getBoundingClientRect();
+    var clicks = window.wlTestClicks || (window.wlTestClicks = []);
+    var request = (window.wlTestClicksAsked = (window.wlTestClicksAsked || 0) + 1);
+    clicks.push({request: request, x: r.left + r.width / 2, y: r.top + r.height / 2});
+    return request;
+  },
+  wd_click_done: function(request) {
+    return (window.wlTestClicksDone || 0) >= request ? 1 : 0;
   },
 
   // The test program's end, for the harness that waits on the page.

@@ -409,11 +409,27 @@ void Win32Driver::Click(std::string_view form, std::string_view control) {
 }
 
 void Win32Driver::ClickAsPlayer(std::string_view form, std::string_view control) {
-  // Windows gives no mouse input to a disabled window or to anything inside it.
+  // The left button pressed and released at the control's centre on the screen, through the
+  // system's input: whatever window is there takes it as the system decides, a disabled one
+  // nothing.
   const HWND window = ControlHandle(form, control);
-  for (HWND at = window; at; at = GetParent(at))
-    if (!IsWindowEnabled(at) || !IsWindowVisible(at)) return;
-  Click(form, control);
+  RECT area;
+  GetClientRect(window, &area);
+  POINT centre{area.right / 2, area.bottom / 2};
+  ClientToScreen(window, &centre);
+  // Absolute positions run from 0 to 65535 across the screen.
+  const LONG x = MulDiv(centre.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  const LONG y = MulDiv(centre.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  INPUT inputs[3] = {};
+  const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+  for (int i = 0; i < 3; ++i) {
+    inputs[i].type = INPUT_MOUSE;
+    inputs[i].mi.dx = x;
+    inputs[i].mi.dy = y;
+    inputs[i].mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags[i];
+  }
+  SendInput(3, inputs, sizeof(INPUT));
+  Pump();
 }
 
 void Win32Driver::Type(std::string_view form, std::string_view box, std::string_view text) {

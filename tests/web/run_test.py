@@ -35,6 +35,21 @@ def type_keys(browser):
     return bool(keys)
 
 
+def click_at(browser):
+    """Clicks where the test program asked, in the page's coordinates, through the browser's own
+    input: the left button pressed and released there. Tells the program which are done; says
+    whether there were any."""
+    clicks = browser.execute_script(
+        "var c = window.wlTestClicks || []; window.wlTestClicks = []; return c;")
+    for c in clicks:
+        for kind, buttons in (("mouseMoved", 0), ("mousePressed", 1), ("mouseReleased", 0)):
+            browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": c["x"], "y": c["y"], "button": "left", "buttons": buttons,
+                "clickCount": 1})
+        browser.execute_script("window.wlTestClicksDone = arguments[0];", c["request"])
+    return bool(clicks)
+
+
 def main():
     folder, test, arguments = sys.argv[1], sys.argv[2], sys.argv[3:]
     query = urllib.parse.urlencode(
@@ -58,7 +73,7 @@ def main():
             printed += len(log)
             if status is not None:
                 return int(status)
-            if type_keys(browser):
+            if type_keys(browser) or click_at(browser):
                 continue
             if time.monotonic() > deadline:
                 print(f"{test} did not finish within {TIME_LIMIT} s", flush=True)

@@ -10,6 +10,7 @@
 
 #include "qt_convert.h"
 #include "toolkit/captions.h"
+#include "toolkit/focus_rules.h"
 #include "toolkit/text_lines.h"
 
 namespace toolkit::qt {
@@ -27,8 +28,11 @@ QtButton::QtButton(const ControlSpec& spec, QWidget* parent)
   // One handler at a time, as on every backend. The handler may unload the form: the button then
   // goes only once control is back in the event loop, so the click's own signal delivery never
   // touches a freed widget.
-  connect(this, &QPushButton::clicked, this, [this] {
+  // Pressed by any channel, a screen reader's action too, it has the focus as a clicked one does.
+  const bool focusOnPress = FocusAfterClick(spec, false) == ClickFocus::Moves;
+  connect(this, &QPushButton::clicked, this, [this, focusOnPress] {
     if (std::exchange(pressedWhileBlocked_, false)) return;
+    if (focusOnPress) setFocus(Qt::OtherFocusReason);
     if (const auto handler = click_) handler();
   });
   if (spec.back) {

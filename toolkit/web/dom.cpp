@@ -22,7 +22,10 @@ void wl_focus(int id);
 int wl_focused_in(int id);
 int wl_restore_focus(int id);
 void wl_keep_opener(int id);
-void wl_modal_ends(int id);
+int wl_opener_shown(int id);
+void wl_focus_opener(int id);
+int wl_focused_outside(int id);
+int wl_window_beneath(int id);
 void wl_box_set(int id, const char* text, int start, int end);
 double wl_measure(const char* font, const char* text);
 double wl_font_extent(const char* font, int descent);
@@ -109,8 +112,24 @@ void KeepOpener(ElementId top) {
   wl_keep_opener(top);
 }
 
-void ModalEnds(ElementId top) {
-  wl_modal_ends(top);
+bool OpenerShown(ElementId top) {
+  return wl_opener_shown(top) != 0;
+}
+
+void FocusOpener(ElementId top) {
+  wl_focus_opener(top);
+}
+
+bool FocusedOutside(ElementId top) {
+  return wl_focused_outside(top) != 0;
+}
+
+ElementId WindowBeneath(ElementId top) {
+  return wl_window_beneath(top);
+}
+
+void TakesFocusOnClick(ElementId element) {
+  wl_attr(element, "data-click-focus", "1");
 }
 
 void SetBoxText(ElementId box, const std::u16string& text, int start, int end) {

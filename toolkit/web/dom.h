@@ -33,7 +33,8 @@ struct Event {
   std::string text;
 };
 
-// How an edit of a box came: the numbers of dom.js.
+// How an edit of a box came: the numbers of dom.js. An edit's b and c are the selection it began
+// from, or -1 when the page's selection lagged behind the program's.
 enum class EditKind {
   Insert = 0,
   Backspace = 1,
@@ -68,14 +69,22 @@ void Text(ElementId element, const std::string& text);
 // Lines separated by '\n'; the UTF-16 unit at `mark` is underlined, unless it is negative.
 void Caption(ElementId element, const std::string& text, int mark);
 void Focus(ElementId element);
+// A click on the element moves the focus to it, unless its window is blocked; a click anywhere
+// else leaves the focus where it is.
+void TakesFocusOnClick(ElementId element);
 ElementId FocusedIn(ElementId element);
 // Focuses the window's control that last had the focus; false if there is none to take it.
 bool RestoreFocus(ElementId window);
 // A modal window or box is about to be shown: the control that has the focus is its opener.
 void KeepOpener(ElementId top);
-// It has ended, and the others take input again: its opener, if it is still there to take it,
-// has the focus again.
-void ModalEnds(ElementId top);
+// Whether that control is still on the page, shown, in a window that takes input; and focusing
+// it (forgotten then).
+bool OpenerShown(ElementId top);
+void FocusOpener(ElementId top);
+// Whether a control outside `top` has the focus, the page itself aside.
+bool FocusedOutside(ElementId top);
+// The frontmost shown window, other than `top`, that takes input; 0 for none.
+ElementId WindowBeneath(ElementId top);
 // Sets a box's text, and its selection when `start` is not negative.
 void SetBoxText(ElementId box, const std::u16string& text, int start, int end);
 double TextWidth(const std::string& cssFont, std::string_view text);

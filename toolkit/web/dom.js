@@ -30,23 +30,44 @@ mergeInto(LibraryManager.library, {
       deleteContentBackward: 1, deleteWordBackward: 2, deleteSoftLineBackward: 2,
       deleteHardLineBackward: 2, deleteContentForward: 3, deleteWordForward: 4,
       deleteSoftLineForward: 4, deleteHardLineForward: 4, deleteByCut: 5, deleteByDrag: 5,
-      deleteContent: 5
+      deleteContent: 5, historyUndo: -1, historyRedo: -1
     },
     onBeforeInput: function(e) {
       var box = e.currentTarget;
-      // Composition goes on in the box until it is committed; the commit comes as an input event.
-      if (e.inputType === 'insertCompositionText') return;
-      e.preventDefault();
       var kind = WL.edits[e.inputType];
-      if (kind === undefined || kind < 0) return;
+      // Composing goes on in the box until it is committed (compositionend); a kind of edit not
+      // in the table, or one the browser makes whatever the page says, is let happen, and the
+      // input event after it reports the box's whole text.
+      if (kind === undefined || !e.cancelable) return;
+      e.preventDefault();
+      if (kind < 0) return;
       var text = e.data;
       if (text == null && e.dataTransfer) text = e.dataTransfer.getData('text/plain');
-      WL.push(WL.EDIT, box.wlId, kind, box.selectionStart, box.selectionEnd, text);
+      WL.pushEdit(box, kind, box.selectionStart, box.selectionEnd, text);
+    },
+    // An edit of the box from the selection the page shows; when an edit of the box is still
+    // waiting for the program, the page does not show its outcome yet, and the program's own
+    // selection is the one the edit began from (-1).
+    pushEdit: function(box, kind, start, end, text) {
+      var behind = WL.queue.some(function(e) { return e[0] === WL.EDIT && e[1] === box.wlId; });
+      WL.push(WL.EDIT, box.wlId, kind, behind ? -1 : start, behind ? -1 : end, text);
+    },
+    onCompositionStart: function(e) {
+      var box = e.currentTarget;
+      box.wlComposedOver = [box.selectionStart, box.selectionEnd];
+    },
+    // The commit of an input method: an insertion of its text over what was selected when the
+    // composition began.
+    onCompositionEnd: function(e) {
+      var box = e.currentTarget;
+      var over = box.wlComposedOver || [box.selectionStart, box.selectionEnd];
+      box.wlComposedOver = null;
+      WL.pushEdit(box, 0, over[0], over[1], e.data || '');
     },
     onInput: function(e) {
-      // What no beforeinput announced (a composition's commit, a screen reader's new value): the
-      // box's whole text, for the C++ side to hold to the box's rule.
-      if (e.isComposing) return;
+      // What no beforeinput announced (a screen reader's new value, an edit the page let happen):
+      // the box's whole text, for the C++ side to hold to the box's rule.
+      if (e.isComposing || e.inputType === 'insertCompositionText') return;
       var box = e.currentTarget;
       WL.push(WL.EDIT, box.wlId, 6, 0, 0, box.value);
     },
@@ -61,8 +82,8 @@ mergeInto(LibraryManager.library, {
       var next = at < 0 ? (backwards ? order.length - 1 : 0)
                         : (at + (backwards ? order.length - 1 : 1)) % order.length;
       order[next].focus();
-      // A box reached by Tab has its letter selected, so that a typed one replaces it.
-      if (order[next].tagName === 'INPUT') order[next].select();
+      // A box the program marked so has its letter selected when Tab reaches it.
+      if (order[next].hasAttribute('data-tab-selects')) order[next].select();
     },
     // The element the page was served with that the program is now making as the next child of
     // `parent`, if it is of the tag and class asked for: the program takes it over as it stands, so
@@ -109,6 +130,12 @@ mergeInto(LibraryManager.library, {
     WL.prerendered = WL.nodes[0].querySelector('[data-pre]') !== null;
     WL.canvas = document.createElement('canvas').getContext('2d');
     document.addEventListener('keydown', WL.onKeyDown);
+    // A press of the mouse, or a touch, moves the focus only to a control the program marked as
+    // taking it so, in a window that takes input; anywhere else the focus stays where it was.
+    document.addEventListener('mousedown', function(e) {
+      var target = e.target.closest && e.target.closest('[data-click-focus]');
+      if (!target || target.closest('[inert]')) e.preventDefault();
+    }, true);
     // Each window keeps the control that last had the focus, for when it is shown again.
     document.addEventListener('focusin', function(e) {
       var win = WL.windowOf(e.target);
@@ -131,17 +158,31 @@ mergeInto(LibraryManager.library, {
   wl_keep_opener: function(id) {
     WL.nodes[id].wlOpener = document.activeElement;
   },
-  wl_modal_ends__deps: ['$WL'],
-  wl_modal_ends: function(id) {
+  wl_opener_shown__deps: ['$WL'],
+  wl_opener_shown: function(id) {
+    var opener = WL.nodes[id].wlOpener;
+    return opener && opener !== document.body && opener.isConnected &&
+        !opener.closest('[hidden], [inert]') ? 1 : 0;
+  },
+  wl_focus_opener__deps: ['$WL'],
+  wl_focus_opener: function(id) {
     var top = WL.nodes[id];
-    var opener = top.wlOpener;
+    top.wlOpener.focus({preventScroll: true});
     top.wlOpener = null;
+  },
+  wl_focused_outside__deps: ['$WL'],
+  wl_focused_outside: function(id) {
     var active = document.activeElement;
-    // The focus is left alone if something outside the ending window has already taken it.
-    if (active && active !== document.body && !top.contains(active)) return;
-    if (opener && opener !== document.body && opener.isConnected &&
-        !opener.closest('[hidden], [inert]'))
-      opener.focus({preventScroll: true});
+    return active && active !== document.body && !WL.nodes[id].contains(active) ? 1 : 0;
+  },
+  wl_window_beneath__deps: ['$WL'],
+  wl_window_beneath: function(id) {
+    var beneath = null;
+    document.querySelectorAll('.wl-window').forEach(function(w) {
+      if (w === WL.nodes[id] || w.hidden || w.inert || !w.wlId) return;
+      if (!beneath || Number(w.style.zIndex) > Number(beneath.style.zIndex)) beneath = w;
+    });
+    return beneath ? beneath.wlId : 0;
   },
 
   // The program is up: whatever of the page's prerendered window it did not take over goes.
@@ -205,7 +246,8 @@ mergeInto(LibraryManager.library, {
     if (node.tagName === 'INPUT') {
       node.addEventListener('beforeinput', WL.onBeforeInput);
       node.addEventListener('input', WL.onInput);
-      node.addEventListener('compositionend', WL.onInput);
+      node.addEventListener('compositionstart', WL.onCompositionStart);
+      node.addEventListener('compositionend', WL.onCompositionEnd);
     }
     return id;
   },

@@ -273,7 +273,19 @@ int wl_restore_focus(int) {
 
 void wl_keep_opener(int) {}
 
-void wl_modal_ends(int) {}
+int wl_opener_shown(int) {
+  return 0;
+}
+
+void wl_focus_opener(int) {}
+
+int wl_focused_outside(int) {
+  return 0;
+}
+
+int wl_window_beneath(int) {
+  return 0;
+}
 
 void wl_box_set(int id, const char* text, int, int) {
   toolkit::web::SetPair(NodeOf(id).attributes, "value", text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/focus_rules.h"
 #include "web_message_box.h"
 #include "web_window.h"
 
@@ -92,7 +93,16 @@ void WebBackend::ModalBegins(ElementId top) {
 void WebBackend::ModalEnds(ElementId top) {
   if (!std::erase(modal_, top)) return;
   UpdateBlocking();
-  dom::ModalEnds(top);
+  // A handler that closed the window may have put the focus elsewhere already.
+  if (dom::FocusedOutside(top)) return;
+  switch (FocusAfterModal(dom::OpenerShown(top))) {
+    case FocusReturn::Opener:
+      dom::FocusOpener(top);
+      break;
+    case FocusReturn::WindowBeneath:
+      if (const ElementId beneath = dom::WindowBeneath(top)) dom::RestoreFocus(beneath);
+      break;
+  }
 }
 
 void WebBackend::Removed(ElementId top) {

@@ -42,7 +42,8 @@ class WebBackend final : public Backend {
   // A window or message box brought to the front; a modal one blocks every other, on every
   // channel, the accessibility tree included, until it ends.
   void BringToFront(ElementId top);
-  // The control that had the focus before `top` was shown modally has it again once it ends.
+  // The control that had the focus before `top` was shown modally has it again once it ends, if
+  // it is still there; else the window left on top has its own back.
   void ModalBegins(ElementId top);
   void ModalEnds(ElementId top);
   void Removed(ElementId top);

@@ -140,12 +140,12 @@ void WebPicture::Clickable() {
 }
 
 WebTextBox::WebTextBox(ElementId element, const ControlSpec& spec, const PageFont& font)
-    : WebControl(element, spec, font), text_(BoxTextFrom(ToUtf16(spec.caption))) {
+    : WebControl(element, spec, font), shown_{BoxTextFrom(ToUtf16(spec.caption))} {
   dom::Attribute(element, "type", "text");
   dom::Attribute(element, "autocomplete", "off");
   dom::Attribute(element, "spellcheck", "false");
   if (!spec.accessibleName.empty()) SetAccessibleName(spec.accessibleName);
-  dom::SetBoxText(element, text_, -1, -1);
+  dom::SetBoxText(element, shown_.text, -1, -1);
 }
 
 void WebTextBox::SetText(std::string_view text) {
@@ -154,7 +154,7 @@ void WebTextBox::SetText(std::string_view text) {
 }
 
 std::string WebTextBox::Text() const {
-  return ToUtf8(text_);
+  return ToUtf8(shown_.text);
 }
 
 void WebTextBox::SetAccessibleName(std::string_view name) {
@@ -165,13 +165,18 @@ void WebTextBox::SetAccessibleName(std::string_view name) {
 
 void WebTextBox::Edit(const Event& event) {
   const auto edit = EditKind(event.a);
+  const std::u16string& text = shown_.text;
   if (edit == EditKind::WholeText) {
-    SetText(event.text);
+    Apply(BoxTextReplaced(text, ToUtf16(event.text)));
     return;
   }
-  const std::size_t start = std::min<std::size_t>(event.b, text_.size());
-  const std::size_t end = std::clamp<std::size_t>(event.c, start, text_.size());
-  const BoxState held{text_, start, end};
+  // The page's selection lags when the edit came before the page showed the one before it.
+  const bool pageBehind = event.b < 0;
+  const std::size_t start =
+      pageBehind ? shown_.selectionStart : std::min<std::size_t>(event.b, text.size());
+  const std::size_t end =
+      pageBehind ? shown_.selectionEnd : std::clamp<std::size_t>(event.c, start, text.size());
+  const BoxState held{text, start, end};
   switch (edit) {
     case EditKind::Insert:
       Apply(InsertIntoBox(held, ToUtf16(event.text)));
@@ -197,9 +202,9 @@ void WebTextBox::Edit(const Event& event) {
 }
 
 void WebTextBox::Apply(const BoxState& state) {
-  const bool changed = state.text != text_;
-  text_ = state.text;
-  dom::SetBoxText(Element(), text_, int(state.selectionStart), int(state.selectionEnd));
+  const bool changed = state.text != shown_.text;
+  shown_ = state;
+  dom::SetBoxText(Element(), shown_.text, int(state.selectionStart), int(state.selectionEnd));
   if (changed)
     if (const auto handler = changed_) handler();
 }

@@ -89,7 +89,7 @@ class WebTextBox final : public WebControl, public toolkit::TextBox {
  private:
   void Apply(const BoxState& state);
 
-  std::u16string text_;
+  BoxState shown_;  // the text and selection last given to the page
   std::string name_;
   std::function<void()> changed_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "toolkit/focus_rules.h"
 #include "web_backend.h"
 #include "web_window.h"
 
@@ -14,8 +15,6 @@ MsgBoxResult ShowMessageBox(WebBackend& backend, std::string_view text, std::str
   const bool withCancel = style == MsgBoxStyle::OkCancelInformation;
   // Escape and the close control answer as the box's last button does.
   const MsgBoxResult refusal = withCancel ? MsgBoxResult::Cancel : MsgBoxResult::Ok;
-  const ElementId focusBefore = dom::FocusedIn(kScreen);
-
   const ElementId box = dom::Create(kScreen, "div", "wl-window wl-message-box");
   dom::Attribute(box, "role", "alertdialog");
   dom::Attribute(box, "aria-label", std::string(title));
@@ -45,6 +44,12 @@ MsgBoxResult ShowMessageBox(WebBackend& backend, std::string_view text, std::str
     dom::Attribute(cancel, "data-tab", "1");
   }
 
+  // The box's buttons take the focus by a click as a form's buttons in the tab order do.
+  const ControlSpec aButton{.kind = Kind::Button, .tabIndex = 0};
+  for (ElementId button : {ok, cancel})
+    if (button && FocusAfterClick(aButton, false) == ClickFocus::Moves)
+      dom::TakesFocusOnClick(button);
+
   std::optional<MsgBoxResult> answer;
   const auto answerWith = [&answer](MsgBoxResult result) {
     return [&answer, result](const Event&) {
@@ -72,7 +77,6 @@ MsgBoxResult ShowMessageBox(WebBackend& backend, std::string_view text, std::str
     if (element) backend.Forget(element);
   backend.Removed(box);
   dom::Remove(box);
-  if (focusBefore) dom::Focus(focusBefore);
   return answer.value_or(refusal);
 }
 

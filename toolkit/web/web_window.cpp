@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "toolkit/focus_rules.h"
 #include "toolkit/key_rules.h"
 #include "toolkit/tab_order.h"
 #include "web_backend.h"
@@ -140,6 +141,10 @@ void WebWindow::Build(const FormSpec& spec) {
     // take none.
     if ((control.kind == Kind::TextBox || control.kind == Kind::Button) && !TakesFocus(control))
       dom::Attribute(element, "tabindex", "-1");
+    if (FocusAfterClick(control, false) == ClickFocus::Moves) dom::TakesFocusOnClick(element);
+    // A click or a tap leaves the cursor where the browser puts it, as the rule has it.
+    if (control.kind == Kind::TextBox && SelectsLetter(FocusedBy::Tab))
+      dom::Attribute(element, "data-tab-selects", "1");
     made.push_back(built.get());
     controls_.push_back(std::move(built));
   }
@@ -167,6 +172,11 @@ void WebWindow::OnClick(std::string_view control, std::function<void()> handler)
 void WebWindow::Clicked(const std::string& control) {
   const auto found = clicks_.find(control);
   if (found == clicks_.end()) return;
+  // Pressed by any channel, a screen reader's action too, it has the focus as a clicked one does.
+  const auto pressed = std::find_if(controls_.begin(), controls_.end(),
+                                    [&](const auto& c) { return c->Spec().name == control; });
+  if (FocusAfterClick((*pressed)->Spec(), false) == ClickFocus::Moves)
+    dom::Focus((*pressed)->Element());
   const std::function<void()> handler = found->second;  // it may unload this window
   handler();
 }
