@@ -196,15 +196,25 @@ def play(s, root):
     if b.engine == "chromium":
         s.check(not any(role == "textbox" for role, _ in accessible(s)),
                 "(Chromium) the board's boxes are out of the accessibility tree while the box is up")
-    b.type_text("Tab", "Enter")
+    if b.types_button_presses:
+        b.type_text("Tab", "Enter")
+    else:
+        print(f"note  {b.engine}'s input presses no focused button with Enter: Cancel answered "
+              "with Escape", flush=True)
+        b.type_text("Escape")
     s.wait(lambda: s.message_box() is None, "the box is answered")
     s.check(s.text("frmQuote", letter(15)) == "V", "Cancel erases nothing")
 
     # Start Over, answered OK with Enter: everything erased.
     s.click("frmQuote", "cmdStartOver")
     s.wait(lambda: s.message_box() is not None, "the Start Over box is up again")
-    b.type_text("Enter")
-    s.wait(lambda: s.message_box() is None, "the box is answered with Enter")
+    if b.types_button_presses:
+        b.type_text("Enter")
+    else:
+        print(f"note  {b.engine}'s input presses no focused button with Enter: OK clicked",
+              flush=True)
+        b.click(".wl-message-box [data-answer=ok]")
+    s.wait(lambda: s.message_box() is None, "the box is answered")
     s.check(s.text("frmQuote", letter(15)) == "" and s.text("frmQuote", "txtW01L01") == "",
             "OK erases the squares and the boxes")
 
@@ -305,11 +315,15 @@ def phones(s):
 def offline(s, site):
     """Once loaded, the page starts again and plays with its server gone."""
     b = s.b
-    s.wait(lambda: b.evaluate("return navigator.serviceWorker.controller !== null"),
+    # Reloaded once the service worker is active, the page is answered by it.
+    s.wait(lambda: b.evaluate("return navigator.serviceWorker.getRegistration()"
+                              ".then(function(r) { return !!(r && r.active); })"),
            "the page's files are kept for playing offline")
     site.close()
     b.reload()
     s.wait(s.started, "the game starts with the server gone")
+    s.check(b.evaluate("return navigator.serviceWorker.controller !== null"),
+            "the page came from the files kept offline")
     solve_violin(s)
 
 

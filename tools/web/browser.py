@@ -14,7 +14,7 @@ from serve import Site, served  # noqa: E402,F401  (the tests take both from her
 ENGINES = ("chromium", "firefox", "webkit")
 
 # WebDriver's values of the keys the tests press; a letter or a space is itself.
-KEYS = {"Tab": "\ue004", "Backspace": "\ue003", "Escape": "\ue00c", "Enter": "\ue007",
+KEYS = {"Tab": "\ue004", "Backspace": "\ue003", "Escape": "\ue00c", "Enter": "\ue006",
         "Delete": "\ue017", "Shift": "\ue008", "Control": "\ue009", "Alt": "\ue00a"}
 
 # The function a script body runs in, with the arguments given as JSON and its result (awaited
@@ -36,6 +36,9 @@ class Browser:
     engine = ""
     # Whether a second keyDown of a key held down reaches the page, as its auto-repeat.
     types_repeats = True
+    # Whether Enter typed at a focused button of the page's own (not one that the program's keys
+    # press) presses it, as the browser's default.
+    types_button_presses = True
 
     def __init__(self):
         self._errors = []
@@ -128,9 +131,11 @@ class Browser:
                       " requestAnimationFrame(function() { requestAnimationFrame(done); }); });")
 
     def console_errors(self):
-        """What the served pages' error recorder caught (tools/web/serve.py), in every page opened."""
+        """What the served pages' error recorder caught (tools/web/serve.py) in every page opened
+        since the last call."""
         self._keep_errors()
-        return list(self._errors)
+        found, self._errors = self._errors, []
+        return found
 
     def _keep_errors(self):
         try:

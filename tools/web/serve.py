@@ -28,7 +28,8 @@ addEventListener('error', function(e) {
   window.wlErrors.push('error: ' + what);
 }, true);
 addEventListener('unhandledrejection', function(e) {
-  window.wlErrors.push('unhandled rejection: ' + (e.reason && e.reason.stack || e.reason));
+  var reason = e.reason instanceof Error ? e.reason + ' at ' + e.reason.stack : e.reason;
+  window.wlErrors.push('unhandled rejection: ' + reason);
 });
 console.error = (function(original) {
   return function() {
