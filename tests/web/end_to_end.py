@@ -129,6 +129,8 @@ def solve_violin(s):
     """Puzzle 1 opened from the menu, VIOLIN typed box by box (Tab moving on), then Update."""
     s.click("FrmMain", "CmdPuz01")
     s.wait(lambda: s.shown("frmQuote"), "puzzle 1 is open")
+    # Typed once the board is on the screen, as a player would.
+    s.b.frames_drawn()
     s.click("frmQuote", "txtW01L01")
     s.b.type_text("V", "Tab", "I", "Tab", "O", "Tab", "L", "Tab", "I", "Tab", "N")
     boxes = [s.text("frmQuote", f"txtW01L{c:02d}") for c in range(1, 7)]
@@ -277,6 +279,8 @@ def board_in_view(s, view, phone):
             "focuses it")
     s.check(s.b.evaluate("return visualViewport.scale") == 1,
             f"at {view} the page keeps its scale when a box takes the focus")
+    if phone:
+        keyboard_up(s, view)
     s.click("frmQuote", "cmdStartOver")
     s.wait(lambda: s.message_box() is not None, f"the Start Over box is up at {view}")
     out = s.out_of_view()
@@ -285,6 +289,39 @@ def board_in_view(s, view, phone):
     s.wait(lambda: s.message_box() is None, "the box is answered with Escape")
     s.b.click(window_selector("frmQuote") + " .wl-close")
     s.wait(lambda: not s.windows("frmQuote"), "the board's close control closes it")
+
+
+# Where the element stands against the visual viewport: [top, bottom, the view's height].
+IN_VISUAL_VIEW = """
+var r = document.querySelector(arguments[0]).getBoundingClientRect();
+return [r.top - visualViewport.offsetTop, r.bottom - visualViewport.offsetTop,
+        visualViewport.height];
+"""
+
+
+def keyboard_up(s, view):
+    """Chromium only: a box of the last clue tapped, and the view's height halved, as an
+    on-screen keyboard leaves it: the box stays focused and wholly in view above the keyboard."""
+    cdp = s.b.driver.execute_cdp_cmd
+    box = control_selector("frmQuote", "txtW07L01")
+    tap(s, box)
+    top, bottom, shown = s.b.evaluate(IN_VISUAL_VIEW, box)
+    print(f"note  at {view} the last clue's box stands {top:.0f} to {bottom:.0f} of {shown:.0f}",
+          flush=True)
+    width, height = s.b.evaluate("return [innerWidth, innerHeight];")
+    cdp("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height // 2, "deviceScaleFactor": 3, "mobile": True})
+    s.wait(lambda: s.b.evaluate("return visualViewport.height") == height // 2,
+           f"the view is half as high at {view}")
+    top, bottom, shown = s.b.evaluate(IN_VISUAL_VIEW, box)
+    s.check(s.focused() == "txtW07L01" and top >= 0 and bottom <= shown + 0.5,
+            f"at {view} with the keyboard up the focused box stays in view: "
+            f"{top:.0f} to {bottom:.0f} of {shown:.0f}")
+    cdp("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+    s.wait(lambda: s.b.evaluate("return visualViewport.height") == height,
+           f"the view is whole again at {view}")
+    s.b.frames_drawn()
 
 
 def small_window(s):
