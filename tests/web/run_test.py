@@ -79,16 +79,17 @@ def run_program(browser, root, program):
             try:
                 log, status = browser.evaluate(
                     "return [window.wlTestLog.slice(arguments[0]), window.wlTestStatus];", printed)
+                typed = status is None and keyboard.type_asked()
             except ScriptTimeout:
                 # The page runs a long stretch of the test without yielding: busy, not stalled.
                 # Only the program's limit decides that it will not finish.
-                log, status = [], None
+                log, status, typed = [], None, False
             for line in log:
                 print(line, flush=True)
             printed += len(log)
             if status is not None:
                 return int(status)
-            if keyboard.type_asked():
+            if typed:
                 continue
             if time.monotonic() > deadline:
                 print(f"{name} did not finish within {TIME_LIMIT} s", flush=True)
