@@ -129,14 +129,19 @@ def solve_violin(s):
     """Puzzle 1 opened from the menu, VIOLIN typed box by box (Tab moving on), then Update."""
     s.click("FrmMain", "CmdPuz01")
     s.wait(lambda: s.shown("frmQuote"), "puzzle 1 is open")
-    # Typed once the board is on the screen, as a player would.
-    s.b.frames_drawn()
     s.click("frmQuote", "txtW01L01")
     s.b.type_text("V", "Tab", "I", "Tab", "O", "Tab", "L", "Tab", "I", "Tab", "N")
     boxes = [s.text("frmQuote", f"txtW01L{c:02d}") for c in range(1, 7)]
     s.check(boxes == list("VIOLIN"), f"the first clue's boxes hold VIOLIN: {boxes}")
     s.click("frmQuote", "cmdUpdate")
-    squares = [s.text("frmQuote", letter(n)) for n in (15, 59, 29, 58, 7, 53)]
+
+    def shown():
+        return [s.text("frmQuote", letter(n)) for n in (15, 59, 29, 58, 7, 53)]
+
+    # The program takes the click from the page's queue on its next turn.
+    with contextlib.suppress(TimeoutError):
+        s.wait(lambda: shown() == list("VIOLIN"), "Update has moved VIOLIN into the squares")
+    squares = shown()
     s.check(squares == list("VIOLIN"), f"squares 15, 59, 29, 58, 7, 53 read VIOLIN: {squares}")
 
 
@@ -313,10 +318,16 @@ def keyboard_up(s, view):
         "width": width, "height": height // 2, "deviceScaleFactor": 3, "mobile": True})
     s.wait(lambda: s.b.evaluate("return visualViewport.height") == height // 2,
            f"the view is half as high at {view}")
+
+    def in_view():
+        top, bottom, shown = s.b.evaluate(IN_VISUAL_VIEW, box)
+        return top >= 0 and bottom <= shown + 0.5
+
+    # The page fits the screen to the smaller view once told of it.
+    s.wait(in_view, f"at {view} the box is in view above the keyboard")
     top, bottom, shown = s.b.evaluate(IN_VISUAL_VIEW, box)
-    s.check(s.focused() == "txtW07L01" and top >= 0 and bottom <= shown + 0.5,
-            f"at {view} with the keyboard up the focused box stays in view: "
-            f"{top:.0f} to {bottom:.0f} of {shown:.0f}")
+    s.check(s.focused() == "txtW07L01", f"at {view} with the keyboard up the box keeps the focus "
+            f"and stays in view: {top:.0f} to {bottom:.0f} of {shown:.0f}")
     cdp("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
     s.wait(lambda: s.b.evaluate("return visualViewport.height") == height,
