@@ -363,10 +363,19 @@ def phones(s):
 def offline(s, site):
     """Once loaded, the page starts again and plays with its server gone."""
     b = s.b
-    # Reloaded once the service worker is active, the page is answered by it.
-    s.wait(lambda: b.evaluate("return navigator.serviceWorker.getRegistration()"
-                              ".then(function(r) { return !!(r && r.active); })"),
-           "the page's files are kept for playing offline")
+    # Reloaded once the service worker is active, the page is answered by it. Where it is not,
+    # the failure says what state the worker is in.
+    try:
+        s.wait(lambda: b.evaluate("return navigator.serviceWorker.getRegistration()"
+                                  ".then(function(r) { return !!(r && r.active); })"),
+               "the page's files are kept for playing offline")
+    except TimeoutError:
+        print("the service workers registered: " + repr(b.evaluate(
+            "return navigator.serviceWorker.getRegistrations().then(function(all) {"
+            " return all.map(function(r) { return [r.scope, r.active && r.active.state,"
+            " r.installing && r.installing.state, r.waiting && r.waiting.state]; }); });")),
+            flush=True)
+        raise
     site.close()
     b.reload()
     s.wait(s.started, "the game starts with the server gone")
