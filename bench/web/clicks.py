@@ -11,7 +11,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.wait import WebDriverWait
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import chromium, served  # noqa: E402
+from chromium import chromium  # noqa: E402
+from serve import served  # noqa: E402
 
 # For each click, the time from the click's arrival to the end of the first frame drawn after the
 # program's first change of the page (a task queued from that frame runs once it is drawn).

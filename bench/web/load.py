@@ -12,7 +12,8 @@ import sys
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import chromium, served  # noqa: E402
+from chromium import chromium  # noqa: E402
+from serve import served  # noqa: E402
 
 # When the program has taken over the menu that the page came with (or, on the static page, when
 # the menu is parsed): from then on the menu takes input.

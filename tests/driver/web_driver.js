@@ -191,7 +191,9 @@ mergeInto(LibraryManager.library, {
         case 'paste':
           var data = new DataTransfer();
           data.setData('text/plain', text);
-          WD.edit(node, 'insertFromPaste', null, data);
+          // A text box is handed the pasted text as the event's data too, as WebKit gives it
+          // (its InputEvent takes no dataTransfer).
+          WD.edit(node, 'insertFromPaste', text, data);
           break;
         case 'key':
           var at = c ? node : document.activeElement;

@@ -1,19 +1,17 @@
-"""A player's session on the page as it ships, through WebDriver: real clicks and keystrokes in a
-headless Chromium, what its accessibility tree offers a screen reader, the screen fitted to small
-windows and phones, and a reload with the server gone.
-Usage: end_to_end.py FOLDER (the output of scripts/build-web.sh)"""
+"""A player's session on the page as it ships, in one browser of the given engine: real clicks and
+keystrokes through the engine's own input, the screen fitted to a small window, a click on the
+menu before the program has started, and a reload with the server gone. In Chromium also what its
+accessibility tree offers a screen reader and the page on an emulated phone held either way,
+which only Chromium's protocol offers. Any error the page records fails the session.
+Usage: end_to_end.py ENGINE FOLDER (FOLDER: the output of scripts/build-web.sh)"""
 
 import contextlib
 import os
 import sys
-
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.wait import WebDriverWait
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import chromium  # noqa: E402
-from serve import Site  # noqa: E402
+from browser import Site, open_browser  # noqa: E402
 
 # Keeps the elements the page was served with, before any script of the game has run.
 SERVED = """
@@ -32,166 +30,6 @@ WebAssembly.compileStreaming = function(source) {
 };
 """
 
-
-class Session:
-    def __init__(self, browser):
-        self.browser = browser
-        self.failures = []
-
-    def wait(self, condition, what):
-        try:
-            WebDriverWait(self.browser, 5, poll_frequency=0.05).until(lambda _: condition())
-        except Exception:
-            self.failures.append(f"timed out waiting until {what}")
-            raise
-
-    def check(self, ok, what):
-        print(("ok    " if ok else "FAIL  ") + what, flush=True)
-        if not ok:
-            self.failures.append(what)
-
-    def window(self, form):
-        return self.browser.find_element(By.CSS_SELECTOR, f'.wl-window[data-name="{form}"]')
-
-    def windows(self, form):
-        return self.browser.find_elements(By.CSS_SELECTOR, f'.wl-window[data-name="{form}"]')
-
-    def started(self):
-        """The program has started: it has taken over the menu that the page was served with."""
-        return self.browser.execute_script(
-            "return document.querySelector('#screen > .wl-window') !== null"
-            " && document.querySelector('[data-pre]') === null")
-
-    def served_menu_taken_over(self):
-        """The page came with the menu written in, and the program took those very elements over
-        rather than drawing the menu again."""
-        return self.browser.execute_script("""
-            var served = window.wlServed;
-            var now = Array.from(document.querySelectorAll('#screen *'));
-            return served.filter(function(n) { return n.matches('.wl-button'); }).length === 27
-                && now.length === served.length
-                && now.every(function(n, i) { return n === served[i]; });""")
-
-    def shown(self, form):
-        found = self.windows(form)
-        return bool(found) and found[0].is_displayed()
-
-    def control(self, form, name):
-        return self.window(form).find_element(By.CSS_SELECTOR, f'[data-name="{name}"]')
-
-    def text(self, form, name):
-        return self.browser.execute_script(
-            "var t = arguments[0].querySelector('.wl-text');"
-            "return arguments[0].value !== undefined && arguments[0].tagName === 'INPUT'"
-            " ? arguments[0].value : t.textContent.replace(/\\n/g, '');",
-            self.control(form, name))
-
-    def caption(self, form):
-        return self.window(form).find_element(By.CLASS_NAME, "wl-caption").text
-
-    def message_box(self):
-        found = self.browser.find_elements(By.CLASS_NAME, "wl-message-box")
-        return found[0] if found else None
-
-    def accessible(self):
-        """The nodes a screen reader is offered: (role, name) of each that is not ignored."""
-        tree = self.browser.execute_cdp_cmd("Accessibility.getFullAXTree", {})
-        return [(n.get("role", {}).get("value"), n.get("name", {}).get("value"))
-                for n in tree["nodes"] if not n.get("ignored")]
-
-
-def letter(square):
-    return "lblltr50" if square == 50 else f"lblLtr{square:02d}"
-
-
-def solve_violin(s):
-    """Puzzle 1 opened from the menu, VIOLIN typed box by box (Tab moving on), then Update."""
-    b = s.browser
-    s.control("FrmMain", "CmdPuz01").click()
-    s.wait(lambda: s.shown("frmQuote"), "puzzle 1 is open")
-    s.control("frmQuote", "txtW01L01").click()
-    b.switch_to.active_element.send_keys("V", Keys.TAB, "I", Keys.TAB, "O", Keys.TAB, "L",
-                                         Keys.TAB, "I", Keys.TAB, "N")
-    boxes = [s.text("frmQuote", f"txtW01L{c:02d}") for c in range(1, 7)]
-    s.check(boxes == list("VIOLIN"), f"the first clue's boxes hold VIOLIN: {boxes}")
-    s.control("frmQuote", "cmdUpdate").click()
-    squares = [s.text("frmQuote", letter(n)) for n in (15, 59, 29, 58, 7, 53)]
-    s.check(squares == list("VIOLIN"), f"squares 15, 59, 29, 58, 7, 53 read VIOLIN: {squares}")
-
-
-def play(s):
-    b = s.browser
-    s.wait(s.started, "the program has started")
-    s.check(s.served_menu_taken_over(),
-            "the page is served with the menu, which the program takes over as it stands")
-    s.check(s.shown("FrmMain"), "the menu is shown")
-    s.check(b.title == "Velmora's Wordlooms", "the page is titled as the menu's window")
-
-    solve_violin(s)
-    s.check(s.window("FrmMain").get_dom_attribute("inert") is not None,
-            "the menu takes no input while the board is up")
-
-    # A second letter typed into a full box does not enter it.
-    s.control("frmQuote", "txtW01L01").click()
-    b.switch_to.active_element.send_keys("X")
-    s.check(s.text("frmQuote", "txtW01L01") == "V", "a full box keeps its one letter")
-
-    # What a screen reader is offered: the hint is a button called "Hint", the boxes say where
-    # they stand, and nothing behind a message box is offered while it is up.
-    nodes = s.accessible()
-    s.check(("button", "Hint") in nodes, "the hint is a button called Hint")
-    s.check(any(role == "textbox" and name and "square 15" in name for role, name in nodes),
-            "the first box is named with its square")
-
-    # Start Over, answered Cancel from the keys (Tab from OK to Cancel, then Enter): nothing erased.
-    s.control("frmQuote", "cmdStartOver").click()
-    s.wait(lambda: s.message_box() is not None, "the Start Over box is up")
-    box = s.message_box()
-    s.check("start this wordloom over" in box.text, "the box asks before erasing")
-    s.check(not any(role == "textbox" for role, _ in s.accessible()),
-            "the board's boxes are out of the accessibility tree while the box is up")
-    b.switch_to.active_element.send_keys(Keys.TAB, Keys.ENTER)
-    s.wait(lambda: s.message_box() is None, "the box is answered")
-    s.check(s.text("frmQuote", letter(15)) == "V", "Cancel erases nothing")
-
-    # Start Over, answered OK with Enter: everything erased.
-    s.control("frmQuote", "cmdStartOver").click()
-    s.wait(lambda: s.message_box() is not None, "the Start Over box is up again")
-    b.switch_to.active_element.send_keys(Keys.ENTER)
-    s.wait(lambda: s.message_box() is None, "the box is answered with Enter")
-    s.check(s.text("frmQuote", letter(15)) == "" and s.text("frmQuote", "txtW01L01") == "",
-            "OK erases the squares and the boxes")
-
-    # Next, with its access key, through to the last puzzle and past it.
-    for puzzle in range(2, 26):
-        b.switch_to.active_element.send_keys(Keys.ALT, "n")
-        s.wait(lambda: s.caption("frmQuote").endswith(f"#{puzzle}"), f"puzzle {puzzle} is up")
-    s.check(True, "Alt+N moves through puzzles 2 to 25")
-    s.control("frmQuote", "CmdNext").click()
-    s.wait(lambda: not s.shown("frmQuote"), "Next past 25 closes the board")
-    s.check(s.window("FrmMain").get_dom_attribute("inert") is None, "the menu takes input again")
-
-    # The instructions stand in for the menu until OK.
-    s.control("FrmMain", "CmdInstructions").click()
-    s.wait(lambda: s.shown("FrmInstructions"), "the instructions are up")
-    s.check(not s.shown("FrmMain"), "the menu is hidden behind the instructions")
-    s.check(s.text("FrmInstructions", "lblInstructions").startswith("Fill in the answers"),
-            "the instructions read from their start")
-    s.control("FrmInstructions", "cmdOK").click()
-    s.wait(lambda: s.shown("FrmMain") and not s.windows("FrmInstructions"),
-           "OK brings the menu back")
-
-    # Exit ends the game; the page says so and offers it again.
-    s.control("FrmMain", "CmdExit").click()
-    s.wait(lambda: not s.browser.find_elements(By.CLASS_NAME, "wl-window"), "the game ends")
-    s.check("The game has ended." in b.find_element(By.ID, "screen").text,
-            "the page says that the game has ended")
-    b.find_element(By.CSS_SELECTOR, ".wl-ended button").click()
-    s.wait(s.started, "the game starts again")
-    s.check(s.shown("FrmMain"), "the menu is shown again")
-    s.check(True, "Play again starts the game afresh")
-
-
 # The shown windows and message boxes not wholly in view, and sideways scrolling if there is any.
 OUT_OF_VIEW = """
 var view = document.documentElement;
@@ -205,102 +43,370 @@ return out;
 """
 
 
-def tap(s, element):
-    """A finger's tap on the middle of the element, as a touch screen delivers it."""
-    b = s.browser
-    x, y = b.execute_script(
-        "var r = arguments[0].getBoundingClientRect();"
-        "return [r.left + r.width / 2, r.top + r.height / 2];", element)
-    b.execute_cdp_cmd("Input.dispatchTouchEvent",
-                      {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-    b.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+def window_selector(form):
+    return f'.wl-window[data-name="{form}"]'
 
 
-def any_view(s):
-    """In a small window and on a phone held either way, every window and message box is wholly
-    in view, without sideways scrolling; a tap on a box focuses it, and the page keeps its
-    scale."""
-    b = s.browser
-    for width, height, scale, phone in ((320, 480, 1, False), (390, 844, 3, True),
-                                        (844, 390, 3, True)):
-        view = f"{width}x{height}" + (" (phone)" if phone else "")
-        b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": phone})
-        b.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone})
-        s.wait(lambda: not b.execute_script(OUT_OF_VIEW), f"the menu fits {view}")
-        s.control("FrmMain", "CmdPuz01").click()
-        s.wait(lambda: s.shown("frmQuote"), f"puzzle 1 is open at {view}")
-        out = b.execute_script(OUT_OF_VIEW)
-        s.check(not out, f"at {view} the board and the menu are in view: {out or 'all'}")
-        box = s.control("frmQuote", "txtW01L03")
-        if phone:
-            tap(s, box)
-        else:
-            box.click()
-        s.check(b.switch_to.active_element == box, f"at {view} a tap on a box focuses it")
-        s.check(b.execute_script("return visualViewport.scale") == 1,
-                f"at {view} the page keeps its scale when a box takes the focus")
-        s.control("frmQuote", "cmdStartOver").click()
-        s.wait(lambda: s.message_box() is not None, f"the Start Over box is up at {view}")
-        out = b.execute_script(OUT_OF_VIEW)
-        s.check(not out, f"at {view} the Start Over box is in view: {out or 'all'}")
-        b.switch_to.active_element.send_keys(Keys.ESCAPE)
-        s.wait(lambda: s.message_box() is None, "the box is answered with Escape")
-        s.window("frmQuote").find_element(By.CLASS_NAME, "wl-close").click()
-        s.wait(lambda: not s.windows("frmQuote"), "the board's close control closes it")
-    b.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-    b.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
-    s.wait(lambda: b.execute_script("return document.getElementById('screen').style.transform")
-           == "", "the page is drawn at its designed size again")
+def control_selector(form, name):
+    return f'{window_selector(form)} [data-name="{name}"]'
 
 
-def early_click(s, root):
-    """A click on the served menu before the program has started is not lost."""
-    b = s.browser
-    held = b.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HELD})
-    b.get(root)
-    s.wait(lambda: b.execute_script("return typeof window.wlStart === 'function'"),
+class Session:
+    def __init__(self, browser):
+        self.b = browser
+        self.failures = []
+
+    def wait(self, condition, what):
+        self.b.wait(condition, what)
+
+    def check(self, ok, what):
+        print(("ok    " if ok else "FAIL  ") + what, flush=True)
+        if not ok:
+            self.failures.append(what)
+
+    def started(self):
+        """The program has started: it has taken over the menu that the page was served with."""
+        return self.b.evaluate(
+            "return document.querySelector('#screen > .wl-window') !== null"
+            " && document.querySelector('[data-pre]') === null")
+
+    def served_menu_taken_over(self):
+        """The page came with the menu written in, and the program took those very elements over
+        rather than drawing the menu again."""
+        return self.b.evaluate("""
+            var served = window.wlServed;
+            var now = Array.from(document.querySelectorAll('#screen *'));
+            return served.filter(function(n) { return n.matches('.wl-button'); }).length === 27
+                && now.length === served.length
+                && now.every(function(n, i) { return n === served[i]; });""")
+
+    def windows(self, form):
+        return self.b.evaluate("return document.querySelectorAll(arguments[0]).length;",
+                               window_selector(form))
+
+    def shown(self, form):
+        return self.b.evaluate(
+            "var w = document.querySelector(arguments[0]);"
+            "return !!w && !w.closest('[hidden]') && w.getClientRects().length > 0;",
+            window_selector(form))
+
+    def inert(self, form):
+        return self.b.evaluate("return document.querySelector(arguments[0]).inert;",
+                               window_selector(form))
+
+    def click(self, form, name):
+        self.b.click(control_selector(form, name))
+
+    def focused(self):
+        """The name of the control with the focus."""
+        return self.b.evaluate("var a = document.activeElement; return a && a.dataset.name || '';")
+
+    def text(self, form, name):
+        return self.b.evaluate(
+            "var c = document.querySelector(arguments[0]);"
+            "if (c.tagName === 'INPUT') return c.value;"
+            "return c.querySelector('.wl-text').textContent.replace(/\\n/g, '');",
+            control_selector(form, name))
+
+    def caption(self, form):
+        return self.b.evaluate("return document.querySelector(arguments[0]).textContent;",
+                               window_selector(form) + " .wl-caption")
+
+    def message_box(self):
+        """The text of the message box that is up, or None."""
+        return self.b.evaluate(
+            "var m = document.querySelector('.wl-message-box'); return m && m.textContent;")
+
+    def out_of_view(self):
+        return self.b.evaluate(OUT_OF_VIEW)
+
+
+def letter(square):
+    return "lblltr50" if square == 50 else f"lblLtr{square:02d}"
+
+
+def solve_violin(s):
+    """Puzzle 1 opened from the menu, VIOLIN typed box by box (Tab moving on), then Update."""
+    s.click("FrmMain", "CmdPuz01")
+    s.wait(lambda: s.shown("frmQuote"), "puzzle 1 is open")
+    s.click("frmQuote", "txtW01L01")
+    s.b.type_text("V", "Tab", "I", "Tab", "O", "Tab", "L", "Tab", "I", "Tab", "N")
+    boxes = [s.text("frmQuote", f"txtW01L{c:02d}") for c in range(1, 7)]
+    s.check(boxes == list("VIOLIN"), f"the first clue's boxes hold VIOLIN: {boxes}")
+    s.click("frmQuote", "cmdUpdate")
+
+    def shown():
+        return [s.text("frmQuote", letter(n)) for n in (15, 59, 29, 58, 7, 53)]
+
+    # The program takes the click from the page's queue on its next turn.
+    with contextlib.suppress(TimeoutError):
+        s.wait(lambda: shown() == list("VIOLIN"), "Update has moved VIOLIN into the squares")
+    squares = shown()
+    s.check(squares == list("VIOLIN"), f"squares 15, 59, 29, 58, 7, 53 read VIOLIN: {squares}")
+
+
+def accessible(s):
+    """Chromium only: the nodes a screen reader is offered, (role, name) of each not ignored."""
+    tree = s.b.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+    return [(n.get("role", {}).get("value"), n.get("name", {}).get("value"))
+            for n in tree["nodes"] if not n.get("ignored")]
+
+
+def early_click(s, site):
+    """A click on the served menu before the program has started is not lost. The page's first
+    load, before its files are kept offline: later loads come from the service worker's cache."""
+    b = s.b
+    site.head_scripts.append(HELD)
+    b.navigate(site.root)
+    site.head_scripts.remove(HELD)
+    s.wait(lambda: b.evaluate("return typeof window.wlStart === 'function'"),
            "the program is held back")
-    s.control("FrmMain", "CmdPuz01").click()
+    s.click("FrmMain", "CmdPuz01")
     s.check(not s.windows("frmQuote") and not s.started(),
             "the menu is on the page, and clicked, before the program has started")
-    b.execute_script("window.wlStart()")
+    b.evaluate("window.wlStart()")
     s.wait(lambda: s.started() and s.shown("frmQuote"), "the held program starts")
     s.check(s.caption("frmQuote").endswith("#1"),
             "a click on the menu before the program started opens its puzzle once it has")
-    b.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", held)
+
+
+def play(s, root):
+    b = s.b
+    b.navigate(root)
+    s.wait(s.started, "the program has started")
+    s.check(s.served_menu_taken_over(),
+            "the page is served with the menu, which the program takes over as it stands")
+    s.check(s.shown("FrmMain"), "the menu is shown")
+    s.check(b.evaluate("return document.title") == "Velmora's Wordlooms",
+            "the page is titled as the menu's window")
+
+    solve_violin(s)
+    s.check(s.inert("FrmMain"), "the menu takes no input while the board is up")
+
+    # A second letter typed into a full box does not enter it.
+    s.click("frmQuote", "txtW01L01")
+    b.type_text("X")
+    s.check(s.text("frmQuote", "txtW01L01") == "V", "a full box keeps its one letter")
+
+    if b.engine == "chromium":
+        # What a screen reader is offered: the hint is a button called "Hint", and the boxes say
+        # where they stand.
+        nodes = accessible(s)
+        s.check(("button", "Hint") in nodes, "(Chromium) the hint is a button called Hint")
+        s.check(any(role == "textbox" and name and "square 15" in name for role, name in nodes),
+                "(Chromium) the first box is named with its square")
+
+    # Start Over, answered Cancel from the keys (Tab from OK to Cancel, then Enter): nothing erased.
+    s.click("frmQuote", "cmdStartOver")
+    s.wait(lambda: s.message_box() is not None, "the Start Over box is up")
+    s.check("start this wordloom over" in s.message_box(), "the box asks before erasing")
+    if b.engine == "chromium":
+        s.check(not any(role == "textbox" for role, _ in accessible(s)),
+                "(Chromium) the board's boxes are out of the accessibility tree while the box is up")
+    if b.types_button_presses:
+        b.type_text("Tab", "Enter")
+    else:
+        print(f"note  {b.engine}'s input presses no focused button with Enter: Cancel answered "
+              "with Escape", flush=True)
+        b.type_text("Escape")
+    s.wait(lambda: s.message_box() is None, "the box is answered")
+    s.check(s.text("frmQuote", letter(15)) == "V", "Cancel erases nothing")
+
+    # Start Over, answered OK with Enter: everything erased.
+    s.click("frmQuote", "cmdStartOver")
+    s.wait(lambda: s.message_box() is not None, "the Start Over box is up again")
+    if b.types_button_presses:
+        b.type_text("Enter")
+    else:
+        print(f"note  {b.engine}'s input presses no focused button with Enter: OK clicked",
+              flush=True)
+        b.click(".wl-message-box [data-answer=ok]")
+    s.wait(lambda: s.message_box() is None, "the box is answered")
+    s.check(s.text("frmQuote", letter(15)) == "" and s.text("frmQuote", "txtW01L01") == "",
+            "OK erases the squares and the boxes")
+
+    # Next, with its access key, through to the last puzzle and past it.
+    for puzzle in range(2, 26):
+        b.type_text(("Alt", "n"))
+        s.wait(lambda: s.caption("frmQuote").endswith(f"#{puzzle}"), f"puzzle {puzzle} is up")
+    s.check(True, "Alt+N moves through puzzles 2 to 25")
+    s.click("frmQuote", "CmdNext")
+    s.wait(lambda: not s.shown("frmQuote"), "Next past 25 closes the board")
+    s.check(not s.inert("FrmMain"), "the menu takes input again")
+
+    # The instructions stand in for the menu until OK.
+    s.click("FrmMain", "CmdInstructions")
+    s.wait(lambda: s.shown("FrmInstructions"), "the instructions are up")
+    s.check(not s.shown("FrmMain"), "the menu is hidden behind the instructions")
+    s.check(s.text("FrmInstructions", "lblInstructions").startswith("Fill in the answers"),
+            "the instructions read from their start")
+    s.click("FrmInstructions", "cmdOK")
+    s.wait(lambda: s.shown("FrmMain") and not s.windows("FrmInstructions"),
+           "OK brings the menu back")
+
+    # Exit ends the game; the page says so and offers it again.
+    s.click("FrmMain", "CmdExit")
+    s.wait(lambda: not b.evaluate("return document.querySelector('.wl-window') !== null"),
+           "the game ends")
+    s.check("The game has ended." in b.evaluate(
+        "return document.getElementById('screen').textContent"),
+        "the page says that the game has ended")
+    b.click(".wl-ended button")
+    s.wait(s.started, "the game starts again")
+    s.check(s.shown("FrmMain"), "the menu is shown again")
+    s.check(True, "Play again starts the game afresh")
+
+
+def tap(s, selector):
+    """Chromium only: a finger's tap on the middle of the element, as a touch screen delivers it."""
+    x, y = s.b.evaluate(
+        "var r = document.querySelector(arguments[0]).getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2];", selector)
+    cdp = s.b.driver.execute_cdp_cmd
+    cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def board_in_view(s, view, phone):
+    """Puzzle 1 opened in the view: the board and the menu wholly in view, a tap (or click) on a
+    box focuses it without zooming, and the Start Over box is in view; the board closed again."""
+    s.wait(lambda: not s.out_of_view(), f"the menu fits {view}")
+    s.click("FrmMain", "CmdPuz01")
+    s.wait(lambda: s.shown("frmQuote"), f"puzzle 1 is open at {view}")
+    out = s.out_of_view()
+    s.check(not out, f"at {view} the board and the menu are in view: {out or 'all'}")
+    box = control_selector("frmQuote", "txtW01L03")
+    if phone:
+        tap(s, box)
+    else:
+        s.b.click(box)
+    s.check(s.focused() == "txtW01L03", f"at {view} a {'tap' if phone else 'click'} on a box "
+            "focuses it")
+    s.check(s.b.evaluate("return visualViewport.scale") == 1,
+            f"at {view} the page keeps its scale when a box takes the focus")
+    if phone:
+        keyboard_up(s, view)
+    s.click("frmQuote", "cmdStartOver")
+    s.wait(lambda: s.message_box() is not None, f"the Start Over box is up at {view}")
+    out = s.out_of_view()
+    s.check(not out, f"at {view} the Start Over box is in view: {out or 'all'}")
+    s.b.type_text("Escape")
+    s.wait(lambda: s.message_box() is None, "the box is answered with Escape")
+    s.b.click(window_selector("frmQuote") + " .wl-close")
+    s.wait(lambda: not s.windows("frmQuote"), "the board's close control closes it")
+
+
+# Where the element stands against the visual viewport: [top, bottom, the view's height].
+IN_VISUAL_VIEW = """
+var r = document.querySelector(arguments[0]).getBoundingClientRect();
+return [r.top - visualViewport.offsetTop, r.bottom - visualViewport.offsetTop,
+        visualViewport.height];
+"""
+
+
+def keyboard_up(s, view):
+    """Chromium only: a box of the last clue tapped, and the view's height halved, as an
+    on-screen keyboard leaves it: the box stays focused and wholly in view above the keyboard."""
+    cdp = s.b.driver.execute_cdp_cmd
+    box = control_selector("frmQuote", "txtW07L01")
+    tap(s, box)
+    top, bottom, shown = s.b.evaluate(IN_VISUAL_VIEW, box)
+    print(f"note  at {view} the last clue's box stands {top:.0f} to {bottom:.0f} of {shown:.0f}",
+          flush=True)
+    width, height = s.b.evaluate("return [innerWidth, innerHeight];")
+    cdp("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height // 2, "deviceScaleFactor": 3, "mobile": True})
+    s.wait(lambda: s.b.evaluate("return visualViewport.height") == height // 2,
+           f"the view is half as high at {view}")
+
+    def in_view():
+        top, bottom, shown = s.b.evaluate(IN_VISUAL_VIEW, box)
+        return top >= 0 and bottom <= shown + 0.5
+
+    # The page fits the screen to the smaller view once told of it.
+    s.wait(in_view, f"at {view} the box is in view above the keyboard")
+    top, bottom, shown = s.b.evaluate(IN_VISUAL_VIEW, box)
+    s.check(s.focused() == "txtW07L01", f"at {view} with the keyboard up the box keeps the focus "
+            f"and stays in view: {top:.0f} to {bottom:.0f} of {shown:.0f}")
+    cdp("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+    s.wait(lambda: s.b.evaluate("return visualViewport.height") == height,
+           f"the view is whole again at {view}")
+    s.b.frames_drawn()
+
+
+def small_window(s):
+    """In a small window every window and message box is wholly in view, without sideways
+    scrolling."""
+    width, height = s.b.set_viewport(320, 480)
+    if (width, height) != (320, 480):
+        print(f"note  {s.b.engine}'s window is no smaller than {width}x{height}: checked at that",
+              flush=True)
+    board_in_view(s, f"{width}x{height}", phone=False)
+    s.b.set_viewport(1024, 768)
+
+
+def phones(s):
+    """Chromium only: on an emulated phone held either way (touch, device scale 3)."""
+    cdp = s.b.driver.execute_cdp_cmd
+    for width, height in ((390, 844), (844, 390)):
+        cdp("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+        cdp("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        board_in_view(s, f"(Chromium) {width}x{height} (phone)", phone=True)
+    cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    s.b.set_viewport(1024, 768)
+    s.wait(lambda: s.b.evaluate("return document.getElementById('screen').style.transform")
+           == "", "the page is drawn at its designed size again")
 
 
 def offline(s, site):
     """Once loaded, the page starts again and plays with its server gone."""
-    b = s.browser
-    s.wait(lambda: b.execute_script("return navigator.serviceWorker.controller !== null"),
-           "the page's files are kept for playing offline")
+    b = s.b
+    # Reloaded once the service worker is active, the page is answered by it. Where it is not,
+    # the failure says what state the worker is in.
+    try:
+        s.wait(lambda: b.evaluate("return navigator.serviceWorker.getRegistration()"
+                                  ".then(function(r) { return !!(r && r.active); })"),
+               "the page's files are kept for playing offline")
+    except TimeoutError:
+        print("the service workers registered: " + repr(b.evaluate(
+            "return navigator.serviceWorker.getRegistrations().then(function(all) {"
+            " return all.map(function(r) { return [r.scope, r.active && r.active.state,"
+            " r.installing && r.installing.state, r.waiting && r.waiting.state]; }); });")),
+            flush=True)
+        raise
     site.close()
-    b.refresh()
+    b.reload()
     s.wait(s.started, "the game starts with the server gone")
+    s.check(b.evaluate("return navigator.serviceWorker.controller !== null"),
+            "the page came from the files kept offline")
     solve_violin(s)
 
 
 def main():
-    site = Site(sys.argv[1])
-    with contextlib.closing(site), chromium() as browser:
-        browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SERVED})
-        browser.get(site.root)
+    engine, folder = sys.argv[1], sys.argv[2]
+    started = time.monotonic()
+    site = Site(folder, record_errors=True)
+    site.head_scripts.append(SERVED)
+    with contextlib.closing(site), open_browser(engine) as browser:
         session = Session(browser)
         try:
-            play(session)
-            any_view(session)
-            early_click(session, site.root)
+            early_click(session, site)
+            play(session, site.root)
+            small_window(session)
+            if engine == "chromium":
+                phones(session)
             offline(session, site)
         except Exception as error:  # a wait that timed out, or a control that is missing
             session.failures.append(f"stopped: {error!r}")
-        for entry in browser.get_log("browser"):
-            if entry["level"] == "SEVERE":
-                session.failures.append(f"browser console: {entry['message']}")
-        for failure in session.failures:
-            print("FAILED: " + failure)
-        return 1 if session.failures else 0
+        for error in browser.console_errors():
+            session.failures.append(f"page error: {error}")
+    for failure in session.failures:
+        print("FAILED: " + failure)
+    print(f"[{engine}] the session {'FAILED' if session.failures else 'passed'} in "
+          f"{time.monotonic() - started:.1f} s", flush=True)
+    return 1 if session.failures else 0
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
-"""Runs one test program of the browser build in a headless Chromium and passes on its output and
-its status. Usage: run_test.py FOLDER TEST [NAME=VALUE...] [ARGUMENT...]: a NAME=VALUE sets the
-program's environment, anything else is an argument."""
+"""Runs test programs of the browser build, each in turn on a fresh page of one browser of the
+given engine, passing on each one's output; fails if any program fails or any page records an
+error. Usage: run_test.py ENGINE FOLDER PROGRAM... where a PROGRAM is its name, then, after commas,
+a NAME=VALUE for its environment or an argument: random_walk_test,WORDLOOMS_WALK_STEPS=1000"""
 
 import os
 import sys
@@ -8,77 +9,130 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import chromium, served  # noqa: E402
-from selenium.common.exceptions import TimeoutException  # noqa: E402
+from browser import ScriptTimeout, open_browser, served  # noqa: E402
 
-TIME_LIMIT = 280  # seconds; CTest stops a test at 300
-
-
-def type_keys(browser):
-    """Types the keys the test program asked for through the browser's own input, and tells it
-    which are done; says whether there were any."""
-    keys = browser.execute_script(
-        "var k = window.wlTestKeys || []; window.wlTestKeys = []; return k;")
-    for k in keys:
-        down = {"type": "keyDown" if k["text"] else "rawKeyDown", "key": k["key"],
-                "code": k["code"], "windowsVirtualKeyCode": k["keyCode"],
-                "nativeVirtualKeyCode": k["keyCode"], "modifiers": k["modifiers"],
-                "autoRepeat": k["repeat"]}
-        if k["text"]:
-            down.update(text=k["text"], unmodifiedText=k["text"])
-        browser.execute_cdp_cmd("Input.dispatchKeyEvent", down)
-        browser.execute_cdp_cmd("Input.dispatchKeyEvent", {
-            "type": "keyUp", "key": k["key"], "code": k["code"],
-            "windowsVirtualKeyCode": k["keyCode"], "nativeVirtualKeyCode": k["keyCode"],
-            "modifiers": k["modifiers"]})
-        browser.execute_script("window.wlTestKeysDone = arguments[0];", k["request"])
-    return bool(keys)
+TIME_LIMIT = 280  # seconds for one program
+# A key typed is held down until the program asks for the next (which may be its auto-repeat),
+# but no longer than this when it asks for none, as a keyboard's key springs back.
+HOLD_LIMIT = 1.0
+# As the page's requests number the modifiers.
+MODIFIERS = ((1, "Alt"), (2, "Control"), (8, "Shift"))
 
 
-def click_at(browser):
-    """Clicks where the test program asked, in the page's coordinates, through the browser's own
-    input: the left button pressed and released there. Tells the program which are done; says
-    whether there were any."""
-    clicks = browser.execute_script(
+class Keyboard:
+    """Types the keys the test program asks for (window.wlTestKeys) through the browser's own
+    input, and tells it which are done (window.wlTestKeysDone)."""
+
+    def __init__(self, browser, say):
+        self.browser = browser
+        self.say = say
+        self.held = None  # the keys of the last stroke, modifiers first, still down
+        self.held_at = 0
+
+    def type_asked(self):
+        """Types what the page asks for; says whether it asked for anything."""
+        asked = self.browser.evaluate(
+            "var k = window.wlTestKeys || []; window.wlTestKeys = []; return k;")
+        for k in asked:
+            keys = [name for bit, name in MODIFIERS if k["modifiers"] & bit] + [k["key"]]
+            if k["repeat"]:
+                self._repeat(keys)
+            else:
+                self.let_go()
+                self.browser.send_keys([("down", key) for key in keys])
+                self.held, self.held_at = keys, time.monotonic()
+            self.browser.evaluate("window.wlTestKeysDone = arguments[0];", k["request"])
+        if not asked and self.held and time.monotonic() - self.held_at > HOLD_LIMIT:
+            self.let_go()
+        return bool(asked)
+
+    def _repeat(self, keys):
+        if self.held != keys:
+            raise RuntimeError(f"asked for the auto-repeat of {'+'.join(keys)}, which is not "
+                               f"held down (held: {self.held})")
+        if not self.browser.types_repeats:
+            self.say(f"NOT TYPED: the auto-repeat of {'+'.join(keys)}: {self.browser.engine}'s "
+                     "WebDriver dispatches no second keyDown of a key held down")
+            return
+        # A second keyDown of a key already down is its auto-repeat.
+        self.browser.send_keys([("down", keys[-1])])
+        self.held_at = time.monotonic()
+
+    def let_go(self):
+        if self.held:
+            self.browser.send_keys([("up", key) for key in reversed(self.held)])
+            self.held = None
+
+
+def click_asked(browser, keyboard):
+    """Clicks where the test program asks (window.wlTestClicks), in the view's CSS pixels, through
+    the browser's own mouse input, and tells it which are done (window.wlTestClicksDone); says
+    whether it asked for any."""
+    clicks = browser.evaluate(
         "var c = window.wlTestClicks || []; window.wlTestClicks = []; return c;")
     for c in clicks:
-        for kind, buttons in (("mouseMoved", 0), ("mousePressed", 1), ("mouseReleased", 0)):
-            browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
-                "type": kind, "x": c["x"], "y": c["y"], "button": "left", "buttons": buttons,
-                "clickCount": 1})
-        browser.execute_script("window.wlTestClicksDone = arguments[0];", c["request"])
+        keyboard.let_go()
+        browser.click_at(c["x"], c["y"])
+        browser.evaluate("window.wlTestClicksDone = arguments[0];", c["request"])
     return bool(clicks)
 
 
-def main():
-    folder, test, arguments = sys.argv[1], sys.argv[2], sys.argv[3:]
+def run_program(browser, root, program):
+    """Runs one program on a fresh page; returns its status (0 passed)."""
+    name, *settings = program.split(",")
     query = urllib.parse.urlencode(
-        [("test", test)]
-        + [("env" if "=" in a and not a.startswith("-") else "arg", a) for a in arguments])
-    with served(folder) as root, chromium() as browser:
-        browser.set_script_timeout(30)
-        browser.get(f"{root}test.html?{query}")
-        printed = 0
-        deadline = time.monotonic() + TIME_LIMIT
+        [("test", name)]
+        + [("env" if "=" in s and not s.startswith("-") else "arg", s) for s in settings])
+    browser.navigate(f"{root}test.html?{query}")
+    keyboard = Keyboard(browser, lambda line: print(line, flush=True))
+    printed = 0
+    deadline = time.monotonic() + TIME_LIMIT
+    try:
         while True:
             try:
-                log, status = browser.execute_script(
+                log, status = browser.evaluate(
                     "return [window.wlTestLog.slice(arguments[0]), window.wlTestStatus];", printed)
-            except TimeoutException:
+                typed = status is None and (
+                    keyboard.type_asked() or click_asked(browser, keyboard))
+            except ScriptTimeout:
                 # The page runs a long stretch of the test without yielding: busy, not stalled.
-                # Only the whole run's limit decides that it will not finish.
-                log, status = [], None
+                # Only the program's limit decides that it will not finish.
+                log, status, typed = [], None, False
             for line in log:
                 print(line, flush=True)
             printed += len(log)
             if status is not None:
                 return int(status)
-            if type_keys(browser) or click_at(browser):
+            if typed:
                 continue
             if time.monotonic() > deadline:
-                print(f"{test} did not finish within {TIME_LIMIT} s", flush=True)
+                print(f"{name} did not finish within {TIME_LIMIT} s", flush=True)
                 return 1
             time.sleep(0.1)
+    finally:
+        keyboard.let_go()
+        browser.release()
+
+
+def main():
+    engine, folder, programs = sys.argv[1], sys.argv[2], sys.argv[3:]
+    failed = []
+    with served(folder, record_errors=True) as root, open_browser(engine) as browser:
+        for number, program in enumerate(programs, 1):
+            name = program.split(",")[0]
+            print(f"[{engine}] {name} ({number} of {len(programs)})", flush=True)
+            started = time.monotonic()
+            status = run_program(browser, root, program)
+            errors = browser.console_errors()
+            for error in errors:
+                print(f"page error: {error}", flush=True)
+            verdict = "passed" if status == 0 and not errors else f"FAILED (status {status})"
+            print(f"[{engine}] {name} {verdict} in {time.monotonic() - started:.1f} s", flush=True)
+            if verdict != "passed":
+                failed.append(name)
+    print(f"[{engine}] {len(programs) - len(failed)} of {len(programs)} passed"
+          + (f"; failed: {', '.join(failed)}" if failed else ""), flush=True)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -8,12 +8,8 @@ Usage: screenshots.py FOLDER OUTPUT-FOLDER SCALE|views
 import os
 import sys
 
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.wait import WebDriverWait
-
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import chromium, served  # noqa: E402
+from browser import open_browser, served  # noqa: E402
 
 # Name, width, height, device scale, whether a phone.
 VIEWS = [("phone-upright", 390, 844, 3, True), ("phone-turned", 844, 390, 3, True),
@@ -24,46 +20,45 @@ class Player:
     def __init__(self, browser, out):
         self.b = browser
         self.out = out
-        self.wait = WebDriverWait(browser, 5, poll_frequency=0.05)
 
     def control(self, form, name):
-        return self.b.find_element(
-            By.CSS_SELECTOR, f'.wl-window[data-name="{form}"] [data-name="{name}"]')
+        return f'.wl-window[data-name="{form}"] [data-name="{name}"]'
 
     def save(self, name):
         # Two frames first, so that the picture is of the page as it now stands.
-        self.b.execute_async_script(
-            "var done = arguments[0];"
-            "requestAnimationFrame(function() { requestAnimationFrame(function() { done(); }); });")
-        self.b.save_screenshot(f"{self.out}/web-{name}.png")
+        self.b.frames_drawn()
+        self.b.screenshot(f"{self.out}/web-{name}.png")
         print(f"{self.out}/web-{name}.png")
 
     def start(self, root):
-        self.b.get(root)
-        # The menu the page was served with, once the program has taken it over.
-        self.wait.until(lambda _: self.b.execute_script(
+        self.b.navigate(root)
+        self.b.wait(lambda: self.b.evaluate(
             "return document.querySelector('#screen > .wl-window') !== null"
-            " && document.querySelector('[data-pre]') === null"))
+            " && document.querySelector('[data-pre]') === null"),
+            "the program has taken over the served menu")
 
     def open_puzzle_1(self):
-        self.control("FrmMain", "CmdPuz01").click()
-        self.wait.until(lambda _: self.b.find_elements(By.CSS_SELECTOR, '[data-name="frmQuote"]'))
+        self.b.click(self.control("FrmMain", "CmdPuz01"))
+        self.b.wait(lambda: self.b.evaluate(
+            "return !!document.querySelector('[data-name=\"frmQuote\"]')"), "puzzle 1 is open")
 
     def type_violin(self):
-        self.control("frmQuote", "txtW01L01").click()
-        self.b.switch_to.active_element.send_keys("V", Keys.TAB, "I", Keys.TAB, "O", Keys.TAB,
-                                                  "L", Keys.TAB, "I", Keys.TAB, "N")
-        self.control("frmQuote", "cmdUpdate").click()
-        self.wait.until(lambda _: self.control("frmQuote", "lblLtr15").text == "V")
+        self.b.click(self.control("frmQuote", "txtW01L01"))
+        self.b.type_text("V", "Tab", "I", "Tab", "O", "Tab", "L", "Tab", "I", "Tab", "N")
+        self.b.click(self.control("frmQuote", "cmdUpdate"))
+        self.b.wait(lambda: self.b.evaluate(
+            "return document.querySelector(arguments[0]).textContent", self.control(
+                "frmQuote", "lblLtr15")) == "V", "square 15 shows the V")
 
     def ask_start_over(self):
-        self.control("frmQuote", "cmdStartOver").click()
-        self.wait.until(lambda _: self.b.find_elements(By.CLASS_NAME, "wl-message-box"))
+        self.b.click(self.control("frmQuote", "cmdStartOver"))
+        self.b.wait(lambda: self.b.evaluate(
+            "return !!document.querySelector('.wl-message-box')"), "the Start Over box is up")
 
 
 def desktop(folder, out, scale):
     suffix = "" if scale == 1 else f"-{scale}x"
-    with served(folder) as root, chromium(width=800, height=600, scale=scale) as b:
+    with served(folder) as root, open_browser("chromium", 800, 600, scale) as b:
         p = Player(b, out)
         p.start(root)
         p.save(f"main-menu{suffix}")
@@ -76,12 +71,12 @@ def desktop(folder, out, scale):
 
 
 def views(folder, out):
-    with served(folder) as root, chromium() as b:
+    with served(folder) as root, open_browser("chromium") as b:
         p = Player(b, out)
         for name, width, height, scale, phone in VIEWS:
-            b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": width, "height": height, "deviceScaleFactor": scale, "mobile": phone})
-            b.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone})
+            b.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone})
             p.start(root)
             p.save(f"{name}-main-menu")
             p.open_puzzle_1()

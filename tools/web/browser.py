@@ -1,35 +1,162 @@
-"""A folder served on the loopback address and a headless Chromium driven by WebDriver: what the
-browser tests, the screenshots and the benchmark share."""
+"""A folder served on the loopback address and a browser to drive, in any of three engines, with
+the few operations that the browser tests, the end-to-end session, the screenshots and the
+benchmark need. open_browser(engine) gives a Browser; each engine's module makes its own."""
 
 import contextlib
+import json
 import os
-import shutil
 import sys
-import tempfile
-
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from serve import served  # noqa: E402,F401  (the tests take both from here)
+from serve import Site, served  # noqa: E402,F401  (the tests take both from here)
+
+ENGINES = ("chromium", "firefox", "webkit")
+
+# WebDriver's values of the keys the tests press; a letter or a space is itself.
+KEYS = {"Tab": "\ue004", "Backspace": "\ue003", "Escape": "\ue00c", "Enter": "\ue006",
+        "Delete": "\ue017", "Shift": "\ue008", "Control": "\ue009", "Alt": "\ue00a"}
+
+# The function a script body runs in, with the arguments given as JSON and its result (awaited
+# if a promise) sent back as JSON: the same in every engine's protocol.
+WRAPPED = """(function(argumentsJson) {
+  return Promise.resolve().then(function() {
+    return (function() { %s }).apply(null, JSON.parse(argumentsJson));
+  }).then(function(result) { return JSON.stringify(result === undefined ? null : result); });
+})"""
+
+
+class ScriptTimeout(Exception):
+    """The page did not answer a script in time: it is running a long stretch without yielding."""
+
+
+class Browser:
+    """One browser of one engine with a page open. The engines fill in the protocol's half."""
+
+    engine = ""
+    # Whether a second keyDown of a key held down reaches the page, as its auto-repeat.
+    types_repeats = True
+    # Whether Enter typed at a focused button of the page's own (not one that the program's keys
+    # press) presses it, as the browser's default.
+    types_button_presses = True
+
+    def __init__(self):
+        self._errors = []
+
+    # What each engine does through its own protocol.
+    def _navigate(self, url):
+        raise NotImplementedError
+
+    def _reload(self):
+        raise NotImplementedError
+
+    def _evaluate_json(self, body, arguments_json, timeout):
+        raise NotImplementedError
+
+    def set_viewport(self, width, height):
+        """The page's view made width x height CSS pixels, at a device scale of 1, or as near as
+        the engine's window allows; returns the view's size."""
+        raise NotImplementedError
+
+    def screenshot(self, path):
+        raise NotImplementedError
+
+    def perform(self, actions):
+        """WebDriver's input actions, as a list of input sources: delivered as the platform's own
+        input would be."""
+        raise NotImplementedError
+
+    def release(self):
+        """Every key and button that the actions left down is let go."""
+        raise NotImplementedError
+
+    # The operations of every engine.
+    def navigate(self, url):
+        self._keep_errors()
+        self._navigate(url)
+
+    def reload(self):
+        self._keep_errors()
+        self._reload()
+
+    def evaluate(self, body, *arguments, timeout=30):
+        """Runs the body of a function in the page with the arguments (anything JSON holds) and
+        returns what it returns (awaited if a promise)."""
+        return json.loads(self._evaluate_json(body, json.dumps(arguments), timeout))
+
+    def wait(self, condition, what, timeout=5):
+        """Waits until condition() is true; raises after `timeout` s, saying what it waited for."""
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"timed out after {timeout} s waiting until {what}")
+            time.sleep(0.05)
+
+    def send_keys(self, keys):
+        """Key actions, each ("down" or "up", a key of KEYS or a character), through the engine's
+        own keyboard input; a second "down" of a key already down is its auto-repeat."""
+        self.perform([{"type": "key", "id": "keyboard", "actions": [
+            {"type": "keyDown" if way == "down" else "keyUp", "value": KEYS.get(key, key)}
+            for way, key in keys]}])
+
+    def type_text(self, *keys):
+        """Each key pressed and let go in turn; a tuple is a chord, its first keys held."""
+        strokes = []
+        for key in keys:
+            chord = key if isinstance(key, tuple) else (key,)
+            strokes += [("down", k) for k in chord] + [("up", k) for k in reversed(chord)]
+        self.send_keys(strokes)
+
+    def click_at(self, x, y):
+        """A mouse's left click at (x, y), in CSS pixels from the view's top-left corner."""
+        self.perform([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+                       "actions": [{"type": "pointerMove", "x": int(x), "y": int(y),
+                                    "origin": "viewport", "duration": 0},
+                                   {"type": "pointerDown", "button": 0},
+                                   {"type": "pointerUp", "button": 0}]}])
+
+    def click(self, selector):
+        """A click in the middle of the first element the selector finds, scrolled into view."""
+        x, y = self.evaluate(
+            "var e = document.querySelector(arguments[0]);"
+            "if (!e) throw new Error('nothing matches ' + arguments[0]);"
+            "e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
+            "var r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];",
+            selector)
+        self.click_at(x, y)
+
+    def frames_drawn(self):
+        """Returns once two frames have been drawn: the page as it now stands is on the screen."""
+        self.evaluate("return new Promise(function(done) {"
+                      " requestAnimationFrame(function() { requestAnimationFrame(done); }); });")
+
+    def console_errors(self):
+        """What the served pages' error recorder caught (tools/web/serve.py) in every page opened
+        since the last call."""
+        self._keep_errors()
+        found, self._errors = self._errors, []
+        return found
+
+    def _keep_errors(self):
+        try:
+            found = self.evaluate("var e = window.wlErrors || []; window.wlErrors = []; return e;",
+                                  timeout=10)
+        except ScriptTimeout:
+            found = ["the page did not answer for its recorded errors within 10 s"]
+        self._errors += found
 
 
 @contextlib.contextmanager
-def chromium(width=1024, height=768, scale=1):
-    """A headless Chromium with a fresh profile that reaches no host but this one."""
-    profile = tempfile.mkdtemp(prefix="wordlooms-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                 "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-                 "--force-renderer-accessibility", f"--user-data-dir={profile}",
-                 f"--window-size={width},{height}", f"--force-device-scale-factor={scale}"):
-        options.add_argument(flag)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    try:
-        yield driver
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
+def open_browser(engine, width=1024, height=768, scale=1):
+    """A browser of the engine with a fresh profile, its view width x height at the device scale,
+    reaching no host but this one; quit, and its processes reaped, at the end."""
+    if engine == "chromium":
+        from chromium import chromium_browser as make
+    elif engine == "firefox":
+        from firefox import firefox_browser as make
+    elif engine == "webkit":
+        from webkit import webkit_browser as make
+    else:
+        raise ValueError(f"no engine {engine!r}: one of {', '.join(ENGINES)}")
+    with make(width, height, scale) as browser:
+        yield browser
