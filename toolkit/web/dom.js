@@ -114,10 +114,10 @@ mergeInto(LibraryManager.library, {
           WL.push(WL.ACCESS_KEY, target.wlId, e.code.charCodeAt(3) + 32, e.repeat ? 1 : 0);
       } else if (e.key === 'Escape' && win) {
         WL.push(WL.ESCAPE, win.wlId, 0, e.repeat ? 1 : 0);
-      } else if ((e.key === 'Enter' || e.key === ' ') && win && win.dataset.name &&
-                 e.target.tagName === 'BUTTON' && !e.altKey && !e.ctrlKey && !e.metaKey) {
-        // A form's button is pressed by the program's key rule, not by the browser: a held key
-        // presses it once. (A message box's buttons keep the browser's own keys.)
+      } else if ((e.key === 'Enter' || e.key === ' ') && win && e.target.tagName === 'BUTTON' &&
+                 !e.altKey && !e.ctrlKey && !e.metaKey) {
+        // A button, a form's or a message box's, is pressed by the program's key rule, not by the
+        // browser: a held key presses it once, and every engine presses it alike.
         e.preventDefault();
         WL.push(WL.BUTTON_KEY, win.wlId, e.key === 'Enter' ? 1 : 2, e.repeat ? 1 : 0);
       }

@@ -63,8 +63,15 @@ MsgBoxResult ShowMessageBox(WebBackend& backend, std::string_view text, std::str
     dom::ListenClicks(element, EventKind::Click);
     backend.Listen(element, answerWith(result));
   }
-  backend.Listen(box, [&answer, refusal](const Event& event) {
-    if (event.kind == EventKind::Escape && !answer) answer = refusal;
+  backend.Listen(box, [&answer, refusal, ok, cancel](const Event& event) {
+    if (answer) return;
+    if (event.kind == EventKind::Escape) answer = refusal;
+    // Enter and Space press the focused button, once for a key held down, as on a form.
+    if (event.kind == EventKind::ButtonKey && !event.b) {
+      const ElementId focused = dom::FocusedIn(event.target);
+      if (focused == ok) answer = MsgBoxResult::Ok;
+      if (cancel && focused == cancel) answer = MsgBoxResult::Cancel;
+    }
   });
 
   dom::KeepOpener(box);

@@ -36,9 +36,6 @@ class Browser:
     engine = ""
     # Whether a second keyDown of a key held down reaches the page, as its auto-repeat.
     types_repeats = True
-    # Whether Enter typed at a focused button of the page's own (not one that the program's keys
-    # press) presses it, as the browser's default.
-    types_button_presses = True
 
     def __init__(self):
         self._errors = []

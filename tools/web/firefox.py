@@ -68,9 +68,6 @@ class BiDi:
 
 class FirefoxBrowser(Browser):
     engine = "firefox"
-    # Enter or Space typed through BiDi reach the page (keydown, keypress) but press no focused
-    # button, even in a window with the focus; Enter in a form's text box does submit it.
-    types_button_presses = False
 
     def __init__(self, bidi):
         super().__init__()
