@@ -156,7 +156,12 @@ mergeInto(LibraryManager.library, {
   // when it ends; kept as the element itself, which no later element can take the place of.
   wl_keep_opener__deps: ['$WL'],
   wl_keep_opener: function(id) {
-    WL.nodes[id].wlOpener = document.activeElement;
+    var opener = document.activeElement;
+    WL.nodes[id].wlOpener = opener;
+    // Its window keeps it too, should the opener's own window be the one to get the focus back:
+    // a browser whose window is not the system's focus fires no focusin to note it by.
+    var win = WL.windowOf(opener);
+    if (win) win.wlLastFocus = opener;
   },
   wl_opener_shown__deps: ['$WL'],
   wl_opener_shown: function(id) {
