@@ -112,6 +112,15 @@ mergeInto(LibraryManager.library, {
         var target = win || document.querySelector('.wl-window:not([inert]):not([hidden])');
         if (target)
           WL.push(WL.ACCESS_KEY, target.wlId, e.code.charCodeAt(3) + 32, e.repeat ? 1 : 0);
+      } else if ((e.key === 'Backspace' || e.key === 'Delete') && e.target.tagName === 'INPUT' &&
+                 !e.altKey && !e.metaKey && WL.queue.some(function(q) {
+                   return q[0] === WL.EDIT && q[1] === e.target.wlId;
+                 })) {
+        // The box still shows what it held before an edit the program has yet to take, and an
+        // engine (WebKit) announces no deletion from a box it shows empty: reported from here.
+        e.preventDefault();
+        var word = e.ctrlKey ? 1 : 0;
+        WL.pushEdit(e.target, (e.key === 'Backspace' ? 1 : 3) + word, -1, -1, null);
       } else if (e.key === 'Escape' && win) {
         WL.push(WL.ESCAPE, win.wlId, 0, e.repeat ? 1 : 0);
       } else if ((e.key === 'Enter' || e.key === ' ') && win && e.target.tagName === 'BUTTON' &&
