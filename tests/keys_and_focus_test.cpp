@@ -61,6 +61,21 @@ class KeysAndFocusTest : public MenuFixture {
                                  "txtW01L04", "txtW01L05", "txtW01L06"};
     for (int i = 0; i < 6; ++i) d.Type(kBoard, boxes[i], std::string(1, "VIOLIN"[i]));
   }
+  // Puzzle 1 open with VIOLIN typed and `focus` focused, `act` done: afterwards the board is still
+  // up, its caption still puzzle 1's, and the focus and the named boxes and squares as given.
+  void OnPuzzleOne(const char* focus, const std::function<void()>& act, const char* focusAfter,
+                   const Shown& shown) {
+    WithBoard([&] {
+      TypeViolin();
+      d.Focus(kBoard, focus);
+      act();
+      ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu, kBoard}));
+      EXPECT_EQ(d.FormCaption(kBoard), kPuzzleOne);
+      EXPECT_EQ(d.FocusedControl(kBoard), focusAfter);
+      for (const auto& [control, text] : shown)
+        EXPECT_EQ(d.ShownText(kBoard, control), text) << control;
+    });
+  }
   std::vector<std::string> Windows() {
     std::vector<std::string> shown = d.VisibleForms();
     std::sort(shown.begin(), shown.end());
@@ -68,9 +83,7 @@ class KeysAndFocusTest : public MenuFixture {
   }
 };
 
-// Puzzle 1 open with VIOLIN typed into its first clue's boxes; the keys go to the board with
-// `focus` focused. Afterwards the board is still up, its caption still puzzle 1's, and the
-// focus and the named boxes and squares are as the row says.
+// Keys sent to the board of puzzle 1, through the platform's keyboard input, to the focus.
 TEST_F(KeysAndFocusTest, KeysOnTheBoard) {
   struct Row {
     const char* name;
@@ -135,16 +148,8 @@ TEST_F(KeysAndFocusTest, KeysOnTheBoard) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    WithBoard([&] {
-      TypeViolin();
-      d.Focus(kBoard, row.focus);
-      Send(kBoard, row.keys);
-      ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu, kBoard}));
-      EXPECT_EQ(d.FormCaption(kBoard), kPuzzleOne);
-      EXPECT_EQ(d.FocusedControl(kBoard), row.focusAfter);
-      for (const auto& [control, text] : row.shown)
-        EXPECT_EQ(d.ShownText(kBoard, control), text) << control;
-    });
+    OnPuzzleOne(
+        row.focus, [&] { Send(kBoard, row.keys); }, row.focusAfter, row.shown);
   }
 }
 
@@ -246,16 +251,7 @@ TEST_F(KeysAndFocusTest, ClicksActionsAndBurstsOnTheBoard) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    WithBoard([&] {
-      TypeViolin();
-      d.Focus(kBoard, row.focus);
-      row.act();
-      ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu, kBoard}));
-      EXPECT_EQ(d.FormCaption(kBoard), kPuzzleOne);
-      EXPECT_EQ(d.FocusedControl(kBoard), row.focusAfter);
-      for (const auto& [control, text] : row.shown)
-        EXPECT_EQ(d.ShownText(kBoard, control), text) << control;
-    });
+    OnPuzzleOne(row.focus, row.act, row.focusAfter, row.shown);
   }
 }
 

@@ -5,6 +5,7 @@ benchmark need. open_browser(engine) gives a Browser; each engine's module makes
 import contextlib
 import json
 import os
+import subprocess
 import sys
 import time
 
@@ -141,6 +142,17 @@ class Browser:
         except ScriptTimeout:
             found = ["the page did not answer for its recorded errors within 10 s"]
         self._errors += found
+
+
+def reap(process, patience=5):
+    """Ends a process the harness started: asked to stop, killed if it has not within `patience`
+    seconds."""
+    process.terminate()
+    try:
+        process.wait(patience)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 @contextlib.contextmanager

@@ -14,7 +14,7 @@ import time
 
 import websockets
 
-from browser import WRAPPED, Browser, ScriptTimeout
+from browser import WRAPPED, Browser, ScriptTimeout, reap
 
 START_LIMIT = 60  # seconds: a fresh profile's first start does its idle tasks
 COMMAND_LIMIT = 30
@@ -144,10 +144,5 @@ def firefox_browser(width, height, scale):
             with contextlib.suppress(Exception):
                 bidi.command("session.end", timeout=5)
             bidi.close()
-        firefox.terminate()
-        try:
-            firefox.wait(10)
-        except subprocess.TimeoutExpired:
-            firefox.kill()
-            firefox.wait()
+        reap(firefox, patience=10)
         shutil.rmtree(profile, ignore_errors=True)

@@ -10,19 +10,11 @@ import time
 
 from selenium import webdriver
 
+from browser import reap
 from selenium_browser import SeleniumBrowser
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 START_LIMIT = 20  # seconds for Xvfb or the driver to come up
-
-
-def _reap(process):
-    process.terminate()
-    try:
-        process.wait(5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
 
 
 @contextlib.contextmanager
@@ -40,7 +32,7 @@ def virtual_screen():
         yield ":" + number
     finally:
         os.close(read)
-        _reap(xvfb)
+        reap(xvfb)
 
 
 def _free_port():
@@ -67,7 +59,7 @@ def webkit_driver(display):
             time.sleep(0.05)
         yield f"http://127.0.0.1:{port}"
     finally:
-        _reap(driver)
+        reap(driver)
 
 
 class WebKitBrowser(SeleniumBrowser):
