@@ -343,6 +343,9 @@ def phones(s):
         cdp("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
         cdp("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        # The page fits itself to the new view on its resize event, which comes before the next
+        # frame: a click placed before that would land where the menu no longer is.
+        s.b.frames_drawn()
         board_in_view(s, f"(Chromium) {width}x{height} (phone)", phone=True)
     cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
     s.b.set_viewport(1024, 768)
