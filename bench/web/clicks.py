@@ -1,27 +1,30 @@
 """The browser version's answer to clicks: from the click on a puzzle button, on Update and on Next
 to the frame that shows what the program changed, and the long tasks (over 50 ms) of the session;
-at the machine's speed and with the CPU slowed four times (Chromium's throttling).
-Usage: clicks.py FOLDER [SESSIONS] (FOLDER: the output of scripts/build-web.sh)"""
+in each engine at the machine's speed, and in Chromium with the CPU slowed four times too (only
+Chromium can slow it; only Chromium reports long tasks). The clicks are the engine's own mouse
+input at the button's middle, as a player's: no driver script runs in the page meanwhile.
+Usage: clicks.py FOLDER [SESSIONS] [ENGINE...] (FOLDER: the output of scripts/build-web.sh)"""
 
 import os
 import statistics
 import sys
 
-from selenium.webdriver.common.by import By
-from selenium.webdriver.support.wait import WebDriverWait
-
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from chromium import chromium  # noqa: E402
-from serve import served  # noqa: E402
+from browser import ENGINES, open_browser, served  # noqa: E402
 
 # For each click, the time from the click's arrival to the end of the first frame drawn after the
-# program's first change of the page (a task queued from that frame runs once it is drawn).
+# program's first change of the page (a task queued from that frame runs once it is drawn). Long
+# tasks are observed from the page's start (buffered), where the engine reports them.
 RECORD = """
 window.wlAnswers = [];
 window.wlLongTasks = [];
-new PerformanceObserver(function(list) {
-  list.getEntries().forEach(function(e) { window.wlLongTasks.push(e.duration); });
-}).observe({type: 'longtask', buffered: true});
+if (PerformanceObserver.supportedEntryTypes.indexOf('longtask') >= 0) {
+  new PerformanceObserver(function(list) {
+    list.getEntries().forEach(function(e) { window.wlLongTasks.push(e.duration); });
+  }).observe({type: 'longtask', buffered: true});
+} else {
+  window.wlLongTasks = null;
+}
 var watch = null;
 addEventListener('click', function(e) {
   var clicked = e.timeStamp;
@@ -37,55 +40,76 @@ addEventListener('click', function(e) {
 }, true);
 """
 
+MIDDLE = """
+var e = document.querySelector('.wl-window[data-name="' + arguments[0] + '"] [data-name="' +
+                               arguments[1] + '"]');
+var r = e.getBoundingClientRect();
+return [r.left + r.width / 2, r.top + r.height / 2];
+"""
+
 
 def session(b, root, figures):
-    b.get(root)
-    wait = WebDriverWait(b, 30, poll_frequency=0.01)
-    wait.until(lambda _: b.execute_script(
-        "return document.querySelector('#screen > .wl-window') && !document.querySelector("
-        "'[data-pre]') && window.wlAnswers")
-        is not None)
+    b.navigate(root)
+    b.wait(lambda: b.evaluate("return !!document.querySelector('#screen > .wl-window') && "
+                              "!document.querySelector('[data-pre]')"),
+           "the program has taken over the menu", timeout=30)
+    b.evaluate(RECORD)
 
-    def control(form, name):
-        return b.find_element(
-            By.CSS_SELECTOR, f'.wl-window[data-name="{form}"] [data-name="{name}"]')
+    def timed(form, control, what):
+        count = b.evaluate("return window.wlAnswers.length")
+        b.click_at(*b.evaluate(MIDDLE, form, control))
+        b.wait(lambda: b.evaluate("return window.wlAnswers.length") > count,
+               f"the page showed what a click on {control} changed", timeout=30)
+        figures[what].append(b.evaluate("return window.wlAnswers[arguments[0]]", count))
 
-    def timed(element, what):
-        count = b.execute_script("return window.wlAnswers.length")
-        element.click()
-        wait.until(lambda _: b.execute_script("return window.wlAnswers.length") > count)
-        figures[what].append(b.execute_script("return window.wlAnswers[arguments[0]]", count))
-
-    timed(control("FrmMain", "CmdPuz01"), "open")
+    timed("FrmMain", "CmdPuz01", "open")
     for puzzle in range(1, 26):
-        wait.until(lambda _: b.execute_script(
+        b.wait(lambda: b.evaluate(
             "return document.querySelector('[data-name=frmQuote] .wl-caption')"
             ".textContent.endsWith('#' + arguments[0])", puzzle), f"puzzle {puzzle} is up")
-        b.find_element(By.CSS_SELECTOR, '[data-name="frmQuote"] input:not([hidden])').send_keys("A")
-        timed(control("frmQuote", "cmdUpdate"), "update")
+        b.evaluate("document.querySelector('[data-name=\"frmQuote\"] input:not([hidden])').focus()")
+        b.type_text("A")
+        timed("frmQuote", "cmdUpdate", "update")
         if puzzle < 25:
-            timed(control("frmQuote", "CmdNext"), "next")
-    figures["long"].extend(b.execute_script("return window.wlLongTasks"))
+            timed("frmQuote", "CmdNext", "next")
+    long_tasks = b.evaluate("return window.wlLongTasks")
+    if long_tasks is None:
+        figures["long"] = None
+    elif figures["long"] is not None:
+        figures["long"].extend(long_tasks)
+
+
+def measure(engine, root, sessions):
+    with open_browser(engine) as b:
+        for rate in (1, 4) if engine == "chromium" else (1,):
+            if engine == "chromium":
+                b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+            figures = {"open": [], "update": [], "next": [], "long": []}
+            for _ in range(sessions):
+                session(b, root, figures)
+            print(f"{engine}, CPU slowed {rate}x, {sessions} sessions: click to the frame that "
+                  "shows it, median (max), ms:")
+            for what in ("open", "update", "next"):
+                values = figures[what]
+                print(f"  {what:8} {statistics.median(values):6.1f} ({max(values):6.1f})"
+                      f"  of {len(values)}")
+            if figures["long"] is None:
+                print("  long tasks: not reported by this engine")
+            else:
+                longest = max(figures["long"], default=0)
+                print(f"  long tasks over 50 ms: {len(figures['long'])}, longest {longest:.0f} ms")
+        errors = b.console_errors()
+        if errors:
+            sys.exit(f"{engine}: the page reported errors: {errors}")
 
 
 def main():
     folder = sys.argv[1]
     sessions = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    with served(folder) as root, chromium() as b:
-        b.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD})
-        for rate in (1, 4):
-            b.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
-            figures = {"open": [], "update": [], "next": [], "long": []}
-            for _ in range(sessions):
-                session(b, root, figures)
-            print(f"CPU slowed {rate}x, {sessions} sessions: click to the frame that shows it, "
-                  "median (max), ms:")
-            for what in ("open", "update", "next"):
-                values = figures[what]
-                print(f"  {what:8} {statistics.median(values):6.1f} ({max(values):6.1f})"
-                      f"  of {len(values)}")
-            longest = max(figures["long"], default=0)
-            print(f"  long tasks over 50 ms: {len(figures['long'])}, longest {longest:.0f} ms")
+    engines = sys.argv[3:] or list(ENGINES)
+    with served(folder, record_errors=True) as root:
+        for engine in engines:
+            measure(engine, root, sessions)
 
 
 if __name__ == "__main__":
