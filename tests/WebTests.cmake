@@ -12,7 +12,8 @@ configure_file(web/test.html ${page}/test.html COPYONLY)
 configure_file(${PROJECT_SOURCE_DIR}/web/wordlooms.css ${page}/wordlooms.css COPYONLY)
 add_custom_command(OUTPUT ${page}/fonts/LiberationSerif-Regular.woff2
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/subset-web-fonts.sh ${page}/fonts
-  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/subset-web-fonts.sh)
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/subset-web-fonts.sh
+    ${PROJECT_SOURCE_DIR}/tools/web/whole_pixel_advances.py)
 add_custom_target(wordlooms_test_page ALL DEPENDS ${page}/fonts/LiberationSerif-Regular.woff2)
 
 # GoogleTest's main, which tells the harness how the run ended, and the driver's side of the page.
@@ -58,17 +59,9 @@ wordlooms_web_test(toolkit_rules_test
 # One browser per engine runs every program in turn (a browser's start costs seconds, Firefox's
 # most); the engines' suites run two at a time, which suits the machines' two cores. Each program
 # has its own limit of 280 s in run_test.py; the suite's covers them all on a busy machine.
-# WebKitGTK draws the served serif face with its letters' advances hinted, some a pixel wider
-# than the page measures them ("e" 8 px at 16 px, against 7.1 in the font), so that the
-# instructions' longest line runs 7 px past its label there: text_fit_test, which finds that,
-# stays out of WebKit's suite until the page measures text as that engine draws it.
-set(webkit_programs ${web_programs})
-list(REMOVE_ITEM webkit_programs text_fit_test)
-set(chromium_programs ${web_programs})
-set(firefox_programs ${web_programs})
 foreach(engine chromium firefox webkit)
   add_test(NAME web_${engine}
     COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/run_test.py ${engine} ${page}
-      ${${engine}_programs})
+      ${web_programs})
   set_tests_properties(web_${engine} PROPERTIES TIMEOUT 1500)
 endforeach()

@@ -168,6 +168,10 @@ def early_click(s, site):
     s.wait(lambda: s.started() and s.shown("frmQuote"), "the held program starts")
     s.check(s.caption("frmQuote").endswith("#1"),
             "a click on the menu before the program started opens its puzzle once it has")
+    # Not left before its service worker is installed: WebKitGTK fires no install event at a
+    # worker whose page went away while it was registered, and the registration stays installing
+    # for the rest of the browser's session.
+    kept_offline(s)
 
 
 def play(s, root):
@@ -353,11 +357,10 @@ def phones(s):
            == "", "the page is drawn at its designed size again")
 
 
-def offline(s, site):
-    """Once loaded, the page starts again and plays with its server gone."""
+def kept_offline(s):
+    """Waits until the page's service worker is active. Where it does not become so, the failure
+    says what state the worker is in."""
     b = s.b
-    # Reloaded once the service worker is active, the page is answered by it. Where it is not,
-    # the failure says what state the worker is in.
     try:
         s.wait(lambda: b.evaluate("return navigator.serviceWorker.getRegistration()"
                                   ".then(function(r) { return !!(r && r.active); })"),
@@ -369,6 +372,13 @@ def offline(s, site):
             " r.installing && r.installing.state, r.waiting && r.waiting.state]; }); });")),
             flush=True)
         raise
+
+
+def offline(s, site):
+    """Once loaded, the page starts again and plays with its server gone."""
+    b = s.b
+    # Reloaded once the service worker is active, the page is answered by it.
+    kept_offline(s)
     site.close()
     b.reload()
     s.wait(s.started, "the game starts with the server gone")
@@ -390,12 +400,7 @@ def main():
             small_window(session)
             if engine == "chromium":
                 phones(session)
-            if engine == "webkit":
-                # Its service worker, now and then, stays installing with a fetch of the page's
-                # files never answered by the test's server; not understood yet, so not counted.
-                print("note  (WebKit) the offline reload is not checked in this engine", flush=True)
-            else:
-                offline(session, site)
+            offline(session, site)
         except Exception as error:  # a wait that timed out, or a control that is missing
             session.failures.append(f"stopped: {error!r}")
         for error in browser.console_errors():

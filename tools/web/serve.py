@@ -25,6 +25,8 @@ addEventListener('error', function(e) {
   var what = e.target && e.target !== window
       ? 'failed to load ' + (e.target.src || e.target.href || e.target.localName)
       : e.message + ' at ' + e.filename + ':' + e.lineno;
+  // The stack says where in the program an error of its WebAssembly came from.
+  if (e.error && e.error.stack) what += '\\n' + e.error.stack;
   window.wlErrors.push('error: ' + what);
 }, true);
 addEventListener('unhandledrejection', function(e) {
