@@ -10,11 +10,12 @@ add_subdirectory(/usr/src/googletest ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCL
 set(page ${CMAKE_CURRENT_BINARY_DIR}/page)
 configure_file(web/test.html ${page}/test.html COPYONLY)
 configure_file(${PROJECT_SOURCE_DIR}/web/wordlooms.css ${page}/wordlooms.css COPYONLY)
-add_custom_command(OUTPUT ${page}/fonts/LiberationSerif-Regular.woff2
+add_custom_command(OUTPUT ${page}/fonts/serif-regular.woff2
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/subset-web-fonts.sh ${page}/fonts
   DEPENDS ${PROJECT_SOURCE_DIR}/scripts/subset-web-fonts.sh
-    ${PROJECT_SOURCE_DIR}/tools/web/whole_pixel_advances.py)
-add_custom_target(wordlooms_test_page ALL DEPENDS ${page}/fonts/LiberationSerif-Regular.woff2)
+    ${PROJECT_SOURCE_DIR}/tools/web/whole_pixel_advances.py
+    ${PROJECT_SOURCE_DIR}/tools/web/served_face_names.py)
+add_custom_target(wordlooms_test_page ALL DEPENDS ${page}/fonts/serif-regular.woff2)
 
 # GoogleTest's main, which tells the harness how the run ended, and the driver's side of the page.
 add_library(wordlooms_web_test_main STATIC driver/web_test_main.cpp)

@@ -250,7 +250,7 @@ mergeInto(LibraryManager.library, {
     if (!WD.fonts) {
       WD.fonts = 'loading';
       Promise.all(['400 16px "Times New Roman"', '700 16px "Times New Roman"',
-                   'italic 700 16px "Times New Roman"', '400 11px "Liberation Sans"']
+                   'italic 700 16px "Times New Roman"', '400 11px "Wordlooms Sans"']
                       .map(function(face) { return document.fonts.load(face); }))
           .then(function() { WD.fonts = 'loaded'; });
     }

@@ -29,7 +29,7 @@ const std::vector<FaceMetrics> kFaces = {
 };
 
 // The forms' dialog font: an 8-point sans serif.
-constexpr Font kDialogFont{"Liberation Sans", 8, false, false};
+constexpr Font kDialogFont{"Wordlooms Sans", 8, false, false};
 
 const FaceMetrics* FaceOf(const Font& font) {
   for (const FaceMetrics& face : kFaces)

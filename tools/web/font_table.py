@@ -12,7 +12,7 @@ FACES = [
     ("LiberationSerif-Regular", "Times New Roman", False, False),
     ("LiberationSerif-Bold", "Times New Roman", True, False),
     ("LiberationSerif-BoldItalic", "Times New Roman", True, True),
-    ("LiberationSans-Regular", "Liberation Sans", False, False),
+    ("LiberationSans-Regular", "Wordlooms Sans", False, False),
 ]
 # The characters scripts/subset-web-fonts.sh keeps.
 CHARACTERS = [*range(0x20, 0x7F), *range(0xA0, 0x100), 0x2013, 0x2014, *range(0x2018, 0x201E),
