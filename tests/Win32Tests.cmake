@@ -10,7 +10,7 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
 add_library(wordlooms_win32_driver STATIC driver/win32_driver.cpp driver/win32_test_main.cpp)
-target_link_libraries(wordlooms_win32_driver PUBLIC wordlooms_toolkit_win32 gtest)
+target_link_libraries(wordlooms_win32_driver PUBLIC wordlooms_toolkit_win32 gtest imm32)
 target_include_directories(wordlooms_win32_driver PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 set(wine_environment

@@ -69,12 +69,15 @@ class KeysAndFocusTest : public MenuFixture {
       TypeViolin();
       d.Focus(kBoard, focus);
       act();
-      ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu, kBoard}));
-      EXPECT_EQ(d.FormCaption(kBoard), kPuzzleOne);
-      EXPECT_EQ(d.FocusedControl(kBoard), focusAfter);
-      for (const auto& [control, text] : shown)
-        EXPECT_EQ(d.ShownText(kBoard, control), text) << control;
+      ExpectBoard(focusAfter, shown);
     });
+  }
+  void ExpectBoard(const char* focus, const Shown& shown) {
+    ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu, kBoard}));
+    EXPECT_EQ(d.FormCaption(kBoard), kPuzzleOne);
+    EXPECT_EQ(d.FocusedControl(kBoard), focus);
+    for (const auto& [control, text] : shown)
+      EXPECT_EQ(d.ShownText(kBoard, control), text) << control;
   }
   std::vector<std::string> Windows() {
     std::vector<std::string> shown = d.VisibleForms();
@@ -252,6 +255,43 @@ TEST_F(KeysAndFocusTest, ClicksActionsAndBurstsOnTheBoard) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     OnPuzzleOne(row.focus, row.act, row.focusAfter, row.shown);
+  }
+}
+
+// An input method's commit to the focused box, through the platform's input-method channel, on
+// puzzle 1 with VIOLIN typed as above: it goes through the box's rule as typed text does.
+TEST_F(KeysAndFocusTest, InputMethodCommitsOnTheBoard) {
+  struct Row {
+    const char* name;
+    const char* focus;
+    std::function<void()> before;  // takes the focus to `box`
+    const char* committed;
+    const char* box;
+    const char* shown;  // in the box afterwards
+  };
+  const std::vector<Row> rows = {
+      {"the caret before a letter: the box keeps it", "txtW02L01",
+       [&, this] {
+         d.Type(kBoard, "txtW02L01", "A");
+         d.Select(kBoard, "txtW02L01", 0, 0);
+       },
+       "あ", "txtW02L01", "A"},
+      {"a box reached by Tab has its letter selected: the commit replaces it", "txtW01L02",
+       [&, this] { d.SendKeystroke(kBoard, ShiftTab()); }, "あ", "txtW01L01", "あ"},
+      {"an empty box takes the commit", "txtW02L01", [] {}, "あ", "txtW02L01", "あ"},
+      {"an empty box takes the first of two characters committed", "txtW02L01", [] {}, "あい",
+       "txtW02L01", "あ"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WithBoard([&] {
+      TypeViolin();
+      d.Focus(kBoard, row.focus);
+      row.before();
+      // Where the platform offers no input-method channel, the output says so: nothing to check.
+      if (d.CommitComposition(kBoard, row.committed))
+        ExpectBoard(row.box, {{row.box, row.shown}, {"txtW01L02", "I"}});
+    });
   }
 }
 

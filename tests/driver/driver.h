@@ -153,6 +153,11 @@ class Driver {
   virtual void SendKeystrokes(std::string_view form, const std::vector<Keystroke>& strokes) {
     for (const Keystroke& stroke : strokes) SendKeystroke(form, stroke);
   }
+  // Text that an input method composes and then commits, through the platform's input-method
+  // channel to the focused control of the form's window; nothing decides here what it means.
+  // False, with nothing sent, where the platform gives a test no such channel (said in the
+  // output).
+  virtual bool CommitComposition(std::string_view form, std::string_view text) = 0;
   virtual void Focus(std::string_view form, std::string_view control) = 0;
   virtual void SelectAll(std::string_view form, std::string_view box) = 0;
   // Selects the UTF-16 units from `start` to `end` of a box; the cursor alone when they are equal.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -243,6 +244,19 @@ class QtDriver final : public Driver {
     // The press may have closed the window; the release then goes nowhere.
     if (window && window->isVisible())
       QTest::simulateEvent(window, false, code, modifiers, text, false);
+  }
+  bool CommitComposition(std::string_view form, std::string_view text) override {
+    // As a platform input context hands it over: to the window's focus object, the text shown
+    // as a composition first, then committed.
+    QObject* focus = Form(form)->windowHandle()->focusObject();
+    const QString composed = Q(text);
+    QInputMethodEvent composing(composed,
+                                {{QInputMethodEvent::Cursor, int(composed.size()), 1, QVariant()}});
+    QCoreApplication::sendEvent(focus, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(composed);
+    QCoreApplication::sendEvent(focus, &commit);
+    return true;
   }
   void Focus(std::string_view form, std::string_view control) override {
     Control(form, control)->setFocus();

@@ -21,6 +21,8 @@ int wd_keystroke(const char* key, const char* code, const char* text, int keyCod
 int wd_keystroke_done(int request);
 int wd_click_at(const char* form, const char* control);
 int wd_click_done(int request);
+int wd_commit(const char* text);
+int wd_commit_done(int request);
 }
 
 namespace driver {
@@ -209,6 +211,14 @@ class WebDriver final : public Driver {
       emscripten_sleep(10);
     }
     backend_.HandleEvents(0);
+  }
+  // The harness outside the page composes and commits it through the browser's own input-method
+  // channel, where the engine's driver has one; where it has none, it says so in the output.
+  bool CommitComposition(std::string_view, std::string_view text) override {
+    const int request = wd_commit(std::string(text).c_str());
+    AwaitHarness([request] { return wd_commit_done(request) != 0; },
+                 "the browser to commit an input method's text");
+    return wd_commit_done(request) == 1;
   }
 
  private:

@@ -289,6 +289,22 @@ mergeInto(LibraryManager.library, {
     return (window.wlTestClicksDone || 0) >= request ? 1 : 0;
   },
 
+  // Text for the harness to compose and commit through the browser's input-method channel
+  // (run_test.py): the requests in window.wlTestCommits, the last one answered in
+  // window.wlTestCommitted as its request and whether the engine could commit it.
+  wd_commit: function(text) {
+    var commits = window.wlTestCommits || (window.wlTestCommits = []);
+    var request = (window.wlTestCommitsAsked = (window.wlTestCommitsAsked || 0) + 1);
+    commits.push({request: request, text: UTF8ToString(text)});
+    return request;
+  },
+  // 0 while not answered; 1 committed; 2 when the engine has no channel for it.
+  wd_commit_done: function(request) {
+    var done = window.wlTestCommitted;
+    if (!done || done.request < request) return 0;
+    return done.committed ? 1 : 2;
+  },
+
   // The test program's end, for the harness that waits on the page.
   wd_finished: function(status) {
     window.wlTestStatus = status;

@@ -1,5 +1,7 @@
 #include "win32_driver.h"
 
+#include <imm.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -510,6 +512,27 @@ void Win32Driver::SendKeystroke(std::string_view form, const Keystroke& stroke) 
                scan | context | (LPARAM(3) << 30) | 1);
   Pump();
   SetKeyboardState(held);
+}
+
+bool Win32Driver::CommitComposition(std::string_view form, std::string_view text) {
+  // Through the system's input-method manager, as an input method composes and commits: the
+  // system sends the focus WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION with the composition and
+  // then with the result, and WM_IME_ENDCOMPOSITION; the result's WM_IME_CHARs come as the
+  // window hands the result on. Under Wine its built-in input method answers all of it.
+  const HWND window = FormHandle(form);
+  const HWND focus = GetFocus();
+  const HWND target = focus && IsChild(window, focus) ? focus : window;
+  std::wstring units = Wide(text);
+  const HIMC context = ImmGetContext(target);
+  const bool composed =
+      context && ImmSetCompositionStringW(context, SCS_SETSTR, units.data(),
+                                          DWORD(units.size() * sizeof(wchar_t)), nullptr, 0);
+  Pump();
+  const bool committed = composed && ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  if (context) ImmReleaseContext(target, context);
+  Pump();
+  if (!committed) ADD_FAILURE() << "the input-method manager took no composition of " << text;
+  return true;
 }
 
 void Win32Driver::Focus(std::string_view form, std::string_view control) {

@@ -59,6 +59,7 @@ class Win32Driver final : public Driver {
   void PressKey(std::string_view form, std::string_view control, Key key) override;
   void PressAccessKey(std::string_view form, char letter) override;
   void SendKeystroke(std::string_view form, const Keystroke& stroke) override;
+  bool CommitComposition(std::string_view form, std::string_view text) override;
   void Focus(std::string_view form, std::string_view control) override;
   void SelectAll(std::string_view form, std::string_view box) override;
   void Select(std::string_view form, std::string_view box, int start, int end) override;

@@ -19,6 +19,10 @@ HOLD_LIMIT = 1.0
 MODIFIERS = ((1, "Alt"), (2, "Control"), (8, "Shift"))
 
 
+def say(line):
+    print(line, flush=True)
+
+
 class Keyboard:
     """Types the keys the test program asks for (window.wlTestKeys) through the browser's own
     input, and tells it which are done (window.wlTestKeysDone)."""
@@ -77,6 +81,24 @@ def click_asked(browser, keyboard):
     return bool(clicks)
 
 
+def commit_asked(browser, keyboard):
+    """Composes and commits the texts the test program asks for (window.wlTestCommits) through
+    the browser's own input-method channel, and answers each (window.wlTestCommitted) with
+    whether the engine could; says whether it asked for any."""
+    commits = browser.evaluate(
+        "var c = window.wlTestCommits || []; window.wlTestCommits = []; return c;")
+    for c in commits:
+        keyboard.let_go()
+        committed = browser.commit_composition(c["text"])
+        if not committed:
+            say(f"NOT TYPED: an input method's commit of {c['text']!r}: {browser.engine}'s "
+                "WebDriver has no input-method channel")
+        browser.evaluate(
+            "window.wlTestCommitted = {request: arguments[0], committed: arguments[1]};",
+            c["request"], committed)
+    return bool(commits)
+
+
 def run_program(browser, root, program):
     """Runs one program on a fresh page; returns its status (0 passed)."""
     name, *settings = program.split(",")
@@ -84,7 +106,7 @@ def run_program(browser, root, program):
         [("test", name)]
         + [("env" if "=" in s and not s.startswith("-") else "arg", s) for s in settings])
     browser.navigate(f"{root}test.html?{query}")
-    keyboard = Keyboard(browser, lambda line: print(line, flush=True))
+    keyboard = Keyboard(browser, say)
     printed = 0
     deadline = time.monotonic() + TIME_LIMIT
     try:
@@ -93,7 +115,8 @@ def run_program(browser, root, program):
                 log, status = browser.evaluate(
                     "return [window.wlTestLog.slice(arguments[0]), window.wlTestStatus];", printed)
                 typed = status is None and (
-                    keyboard.type_asked() or click_asked(browser, keyboard))
+                    keyboard.type_asked() or click_asked(browser, keyboard)
+                    or commit_asked(browser, keyboard))
             except ScriptTimeout:
                 # The page runs a long stretch of the test without yielding: busy, not stalled.
                 # Only the program's limit decides that it will not finish.

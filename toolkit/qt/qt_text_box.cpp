@@ -2,10 +2,12 @@
 
 #include <qdrawutil.h>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QValidator>
+#include <algorithm>
 #include <optional>
 
 #include "qt_convert.h"
@@ -33,9 +35,9 @@ BoxState StateOf(const QLineEdit& box) {
   return {text, start, start + std::size_t(box.selectedText().size())};
 }
 
-// Every edit QLineEdit makes of its own (typing, an input method's commit, a paste from the keys,
-// the menu or the mouse, a drop) ends in the validator, with the text as it would become. Read as
-// what it inserts into the selection the box held before, it goes through the toolkit's rule.
+// Every edit QLineEdit makes of its own (typing, a paste from the keys, the menu or the mouse, a
+// drop) ends in the validator, with the text as it would become. Read as what it inserts into the
+// selection the box held before, it goes through the toolkit's rule.
 class OneCharacterValidator final : public QValidator {
  public:
   explicit OneCharacterValidator(QLineEdit* box)
@@ -125,6 +127,24 @@ void QtTextBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void QtTextBox::inputMethodEvent(QInputMethodEvent* event) {
+  if (event->commitString().isEmpty() || isReadOnly()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  // QLineEdit reports the cursor moved past a commit before it validates the commit, so the
+  // validator would take the committed text as held already: the commit is inserted here, over
+  // the selection or the run the input method replaces, and only the composition is left to Qt.
+  BoxState held = StateOf(*this);
+  if (event->replacementLength() > 0) {
+    held.selectionStart = std::size_t(std::max(0, cursorPosition() + event->replacementStart()));
+    held.selectionEnd = held.selectionStart + std::size_t(event->replacementLength());
+  }
+  Apply(InsertIntoBox(held, Units(event->commitString())));
+  QInputMethodEvent composing(event->preeditString(), event->attributes());
+  QLineEdit::inputMethodEvent(&composing);
 }
 
 void QtTextBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -210,6 +210,13 @@ LRESULT Win32TextBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_IME_CHAR:
       if (!Typed(wchar_t(wParam))) return 0;
       break;
+    // An input method's composition is left to the system's own composition window: the edit
+    // control would write it into the box's text, where the one-character rule cuts it short, and
+    // insert the commit itself, past the rule. The system turns the commit into WM_IME_CHARs.
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_COMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+      return DefWindowProcW(window_, message, wParam, lParam);
     case WM_KEYDOWN:
       if (wParam == VK_DELETE) {
         const bool word = GetKeyState(VK_CONTROL) < 0;

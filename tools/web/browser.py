@@ -105,6 +105,12 @@ class Browser:
             strokes += [("down", k) for k in chord] + [("up", k) for k in reversed(chord)]
         self.send_keys(strokes)
 
+    def commit_composition(self, text):
+        """An input method's composition of the text, then its commit, to the focused element
+        through the engine's own input; False, with nothing done, where the engine's driver
+        offers no input-method channel."""
+        return False
+
     def click_at(self, x, y):
         """A mouse's left click at (x, y), in CSS pixels from the view's top-left corner."""
         self.perform([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},

@@ -78,6 +78,15 @@ class ChromiumBrowser(SeleniumBrowser):
                              modifiers=sum(CDP_MODIFIERS.get(k, 0) for k in self._down))
             self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", event)
 
+    def commit_composition(self, text):
+        # Through Chromium's input-method events: the text shown as a composition, the caret at
+        # its end, then committed in its place.
+        units = len(text.encode("utf-16-le")) // 2
+        self.driver.execute_cdp_cmd("Input.imeSetComposition", {
+            "text": text, "selectionStart": units, "selectionEnd": units})
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        return True
+
     def release(self):
         self.send_keys([("up", key) for key in reversed(self._down)])
         super().release()
