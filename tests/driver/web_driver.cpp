@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -85,7 +86,16 @@ std::optional<toolkit::Color> ParseColor(const std::string& css) {
 class WebDriver final : public Driver {
  public:
   WebDriver() {
-    while (!wd_fonts_loaded()) emscripten_sleep(10);
+    // What the tests read of the layout is laid out in the page's fonts: without them (a page
+    // folder made without its fonts) no test can pass, and none waits for ever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!wd_fonts_loaded()) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        std::fprintf(stderr, "The page's fonts did not load within 30 s\n");
+        std::exit(1);
+      }
+      emscripten_sleep(10);
+    }
     // The page watches, since the program cannot look while it is inside a window's loop.
     Act("watchUnasked", {}, {}, kUnaskedWindow, kPatienceMs);
   }
