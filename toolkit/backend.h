@@ -25,6 +25,9 @@ class Backend {
   // the title bar's close control; the window itself stays until it is destroyed.
   virtual std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
                                              std::function<void()> closeControl) = 0;
+  // The form's window may be made later: a backend may make it ahead, while the program waits for
+  // the player, and give it to MakeWindow as if made then, so that it opens at once.
+  virtual void Prepare(const FormSpec&) {}
   // A modal message box: Cancel, Escape and closing the box answer Cancel. It belongs to
   // `owner`, the window that shows it, if any: that window is active again once it is answered.
   virtual MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,

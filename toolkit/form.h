@@ -14,7 +14,9 @@ namespace toolkit {
 
 class Form {
  public:
-  Form(Program& program, const FormSpec& layout) : program_(program), layout_(layout) {}
+  Form(Program& program, const FormSpec& layout) : program_(program), layout_(layout) {
+    program.backend().Prepare(layout);
+  }
   virtual ~Form() = default;
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;

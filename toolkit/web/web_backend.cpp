@@ -16,7 +16,29 @@ WebBackend::~WebBackend() = default;
 
 std::unique_ptr<Window> WebBackend::MakeWindow(const FormSpec& spec,
                                                std::function<void()> closeControl) {
+  ++onPage_[&spec];
+  if (auto spare = spares_.extract(&spec)) {
+    spare.mapped()->Take(std::move(closeControl));
+    return std::move(spare.mapped());
+  }
   return std::make_unique<WebWindow>(*this, spec, std::move(closeControl));
+}
+
+void WebBackend::Prepare(const FormSpec& spec) {
+  if (std::find(prepared_.begin(), prepared_.end(), &spec) == prepared_.end())
+    prepared_.push_back(&spec);
+}
+
+const FormSpec* WebBackend::SpareWanted() const {
+  for (const FormSpec* spec : prepared_) {
+    const auto made = onPage_.find(spec);
+    if (!spares_.contains(spec) && (made == onPage_.end() || made->second == 0)) return spec;
+  }
+  return nullptr;
+}
+
+void WebBackend::WindowGone(const FormSpec& spec) {
+  --onPage_[&spec];
 }
 
 MsgBoxResult WebBackend::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
@@ -42,8 +64,13 @@ void WebBackend::HandleEvents(int milliseconds) {
   Event event;
   if (!dom::TakeEvent(event)) {
     if (milliseconds <= 0) return;
-    dom::Wait(milliseconds);
-    if (!dom::TakeEvent(event)) return;
+    const FormSpec* ahead = SpareWanted();
+    dom::Wait(ahead ? std::min(milliseconds, kQuietBeforeMakingAhead) : milliseconds);
+    if (!dom::TakeEvent(event)) {
+      // A window that may be opened next is made now, hidden, while the player does nothing.
+      if (ahead) spares_.emplace(ahead, std::make_unique<WebWindow>(*this, *ahead, nullptr, true));
+      return;
+    }
   }
   do {
     Dispatch(event);

@@ -13,8 +13,13 @@
 
 namespace toolkit::web {
 
+class WebWindow;
+
 // How long a loop waits for the page before it looks again; an event ends the wait at once.
 inline constexpr int kIdleWait = 1000;
+// How long the page has been left alone before a window is made ahead: the player's first
+// moves, and the menu's first paint, come first.
+inline constexpr int kQuietBeforeMakingAhead = 100;
 
 class WebBackend final : public Backend {
  public:
@@ -25,6 +30,7 @@ class WebBackend final : public Backend {
 
   std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
                                      std::function<void()> closeControl) override;
+  void Prepare(const FormSpec& spec) override;
   MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
                       const Window* owner) override;
   int Run() override;
@@ -47,12 +53,16 @@ class WebBackend final : public Backend {
   void ModalBegins(ElementId top);
   void ModalEnds(ElementId top);
   void Removed(ElementId top);
+  // A window the program had of the form's table is gone from the page.
+  void WindowGone(const FormSpec& spec);
   // Whether Quit was called since Run began: every loop then ends.
   bool Quitting() const { return quit_; }
 
  private:
   void Dispatch(const Event& event);
   void UpdateBlocking();
+  // A form prepared whose window is neither on the page nor made ahead yet.
+  const FormSpec* SpareWanted() const;
 
   std::map<ElementId, std::function<void(const Event&)>> handlers_;
   std::map<int, std::function<void()>> tasks_;
@@ -62,6 +72,10 @@ class WebBackend final : public Backend {
   int frontmost_ = 0;
   bool running_ = false;
   bool quit_ = false;
+  std::vector<const FormSpec*> prepared_;
+  std::map<const FormSpec*, int> onPage_;  // the windows of each table made and not yet gone
+  // Windows made ahead, hidden, each for its table: last, so that they go first.
+  std::map<const FormSpec*, std::unique_ptr<WebWindow>> spares_;
 };
 
 }  // namespace toolkit::web

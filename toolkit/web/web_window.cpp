@@ -54,8 +54,10 @@ TitleBar MakeTitleBar(ElementId window) {
   return made;
 }
 
-WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl)
+WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl,
+                     bool ahead)
     : backend_(backend),
+      ahead_(ahead),
       spec_(spec),
       closeControl_(std::move(closeControl)),
       element_(dom::Create(kScreen, "div", "wl-window")),
@@ -64,7 +66,7 @@ WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<vo
       client_(0) {
   dom::Attribute(element_, "hidden", "");
   dom::Attribute(element_, "role", "dialog");
-  dom::Attribute(element_, "data-name", spec.name);
+  if (!ahead) dom::Attribute(element_, "data-name", spec.name);
   const TitleBar bar = MakeTitleBar(element_);
   captionText_ = bar.caption;
   close_ = bar.close;
@@ -82,8 +84,15 @@ WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<vo
   backend_.Listen(element_, [this](const Event& event) { WindowEvent(event); });
 }
 
+void WebWindow::Take(std::function<void()> closeControl) {
+  ahead_ = false;
+  closeControl_ = std::move(closeControl);
+  dom::Attribute(element_, "data-name", spec_.name);
+}
+
 WebWindow::~WebWindow() {
   *alive_ = false;
+  if (!ahead_) backend_.WindowGone(spec_);
   for (const auto& control : controls_) backend_.Forget(control->Element());
   backend_.Forget(close_);
   backend_.Forget(element_);

@@ -26,8 +26,12 @@ TitleBar MakeTitleBar(ElementId window);
 
 class WebWindow final : public toolkit::Window {
  public:
-  WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl);
+  // A window made ahead is the program's once taken; until then the page names it not, so that
+  // nothing finds it as the form's.
+  WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl,
+            bool ahead = false);
   ~WebWindow() override;
+  void Take(std::function<void()> closeControl);
 
   toolkit::Label& LabelNamed(std::string_view name) override;
   toolkit::TextBox& TextBoxNamed(std::string_view name) override;
@@ -50,6 +54,7 @@ class WebWindow final : public toolkit::Window {
   void FocusFirstControl();
 
   WebBackend& backend_;
+  bool ahead_;
   const FormSpec& spec_;
   std::function<void()> closeControl_;
   ElementId element_;
