@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+rm -f build/bench-web/static-menu.html  # not the game's: kept out of its service worker's files
 scripts/build-web.sh build/bench-web >/dev/null
 cp bench/web/static-menu.html build/bench-web/
 echo "Chromium $(/usr/bin/chromium --version 2>/dev/null | awk '{print $2}')," \

@@ -18,6 +18,8 @@ emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DWORDLOOMS_
 # loaded), by the program's start built natively: no browser is needed here.
 cmake --build build/web-cmake --target wordlooms wordlooms_page -j "$(nproc)"
 
+# The fonts are made afresh: the service worker keeps whatever the folder holds.
+rm -rf "$out/fonts"
 mkdir -p "$out/fonts"
 cp build/web-cmake/app/index.html web/wordlooms.css build/web-cmake/app/wordlooms.js \
   build/web-cmake/app/wordlooms.wasm "$out/"
