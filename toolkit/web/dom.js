@@ -221,7 +221,10 @@ mergeInto(LibraryManager.library, {
         wakeUp();
       };
       timer = setTimeout(finish, WL.queue.length ? 0 : ms);
-      WL.wake = function() { setTimeout(finish, 0); };
+      // An event resumes the program at once, inside the handler that queued it: what it changes
+      // is drawn in the frame that follows the input, not one later. Only a handler that runs
+      // while the program waits can call this: while it runs, nothing is set to wake it.
+      WL.wake = finish;
     });
   },
 
