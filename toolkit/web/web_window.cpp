@@ -237,11 +237,21 @@ void WebWindow::SetLeft(int twips) {
 }
 
 void WebWindow::Show() {
+  Reveal();
+  TakeFocus();
+}
+
+void WebWindow::Reveal() {
   if (!shown_) {
     shown_ = true;
     dom::RemoveAttribute(element_, "hidden");
   }
   backend_.BringToFront(element_);
+}
+
+// Giving the focus lays the page out: every change of the page comes before it, so that it is
+// laid out once.
+void WebWindow::TakeFocus() {
   if (!dom::RestoreFocus(element_)) FocusFirstControl();
 }
 
@@ -253,8 +263,9 @@ void WebWindow::FocusFirstControl() {
 
 void WebWindow::ShowModal() {
   dom::KeepOpener(element_);  // before showing the window takes the focus
-  Show();
+  Reveal();
   backend_.ModalBegins(element_);
+  TakeFocus();
   const std::shared_ptr<bool> alive = alive_;
   while (*alive && shown_ && !backend_.Quitting()) backend_.HandleEvents(kIdleWait);
   if (!*alive) return;  // unloaded while shown: this object is gone

@@ -51,6 +51,8 @@ class WebWindow final : public toolkit::Window {
   void Build(const FormSpec& spec);
   void Clicked(const std::string& control);
   void WindowEvent(const Event& event);
+  void Reveal();
+  void TakeFocus();
   void FocusFirstControl();
 
   WebBackend& backend_;
