@@ -30,6 +30,26 @@ WebAssembly.compileStreaming = function(source) {
 };
 """
 
+# As soon as a window being made ahead (hidden, unnamed) has some controls, a screen reader's press
+# of the menu's first puzzle button; how many controls it had then is kept.
+CLICK_WHILE_MADE_AHEAD = """
+new MutationObserver(function(changes, watch) {
+  var ahead = document.querySelector('#screen > .wl-window:not([data-name])');
+  if (!ahead || !ahead.querySelector('.wl-client [data-name]')) return;
+  watch.disconnect();
+  window.wlMadeWhenClicked = ahead.querySelectorAll('.wl-client [data-name]').length;
+  document.querySelector('.wl-window[data-name="FrmMain"] [data-name="CmdPuz01"]').click();
+}).observe(document.getElementById('screen'), {childList: true, subtree: true});
+"""
+
+# Each control of a window: its name, whether it is hidden, and what it shows.
+CONTROLS = """
+return Array.from(document.querySelectorAll(arguments[0] + ' .wl-client [data-name]'))
+    .map(function(c) {
+      return [c.dataset.name, c.hidden, c.tagName === 'INPUT' ? c.value : c.textContent];
+    });
+"""
+
 # The shown windows and message boxes not wholly in view, and sideways scrolling if there is any.
 OUT_OF_VIEW = """
 var view = document.documentElement;
@@ -72,10 +92,13 @@ class Session:
 
     def served_menu_taken_over(self):
         """The page came with the menu written in, and the program took those very elements over
-        rather than drawing the menu again."""
+        rather than drawing the menu again. (Windows it makes ahead are not the menu's.)"""
         return self.b.evaluate("""
             var served = window.wlServed;
-            var now = Array.from(document.querySelectorAll('#screen *'));
+            var now = Array.from(document.querySelectorAll('#screen *')).filter(function(n) {
+              var w = n.closest('.wl-window');
+              return !w || w.dataset.name === 'FrmMain';
+            });
             return served.filter(function(n) { return n.matches('.wl-button'); }).length === 27
                 && now.length === served.length
                 && now.every(function(n, i) { return n === served[i]; });""")
@@ -172,6 +195,23 @@ def early_click(s, site):
     # worker whose page went away while it was registered, and the registration stays installing
     # for the rest of the browser's session.
     kept_offline(s)
+
+
+def click_while_made_ahead(s):
+    """A click that comes while the board is being made ahead, a few controls at a time, opens a
+    board as whole as one made at once: the board up here was, as the program had not started
+    when it was asked for."""
+    b = s.b
+    whole = b.evaluate(CONTROLS, window_selector("frmQuote"))
+    b.evaluate(CLICK_WHILE_MADE_AHEAD)
+    s.click("frmQuote", "CmdExit")
+    s.wait(lambda: b.evaluate("return window.wlMadeWhenClicked !== undefined") and
+           s.shown("frmQuote"), "the board opened while one was being made ahead")
+    made = b.evaluate("return window.wlMadeWhenClicked")
+    s.check(0 < made < len(whole),
+            f"the click came while a window was being made ahead ({made} of its controls made)")
+    s.check(b.evaluate(CONTROLS, window_selector("frmQuote")) == whole,
+            f"the board it opened shows all {len(whole)} controls as one made at once")
 
 
 def play(s, root):
@@ -396,6 +436,7 @@ def main():
         session = Session(browser)
         try:
             early_click(session, site)
+            click_while_made_ahead(session)
             play(session, site.root)
             small_window(session)
             if engine == "chromium":

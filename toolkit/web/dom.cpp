@@ -8,6 +8,7 @@ extern "C" {
 void wl_init();
 void wl_started();
 void wl_wait(int milliseconds);
+int wl_queued();
 char* wl_take_event(int* fields);
 void wl_post(int task);
 int wl_create(int parent, const char* tag, const char* cssClass);
@@ -45,6 +46,10 @@ void Started() {
 
 void Wait(int milliseconds) {
   wl_wait(milliseconds);
+}
+
+bool EventQueued() {
+  return wl_queued() != 0;
 }
 
 bool TakeEvent(Event& event) {

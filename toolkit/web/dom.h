@@ -53,6 +53,8 @@ void Init();
 void Started();
 // Waits until an event is queued or `milliseconds` pass, letting the browser run meanwhile.
 void Wait(int milliseconds);
+// Whether the page has queued an event that the program has not taken.
+bool EventQueued();
 bool TakeEvent(Event& event);
 void Post(int task);
 

@@ -228,6 +228,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  wl_queued__deps: ['$WL'],
+  wl_queued: function() {
+    return WL.queue.length;
+  },
+
   // Takes the next event: its kind, target and three numbers into `fields`, its text as a new
   // string the caller frees. Returns 0 when none waits.
   wl_take_event__deps: ['$WL', 'malloc'],

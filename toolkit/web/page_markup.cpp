@@ -157,6 +157,10 @@ void wl_started() {}
 // No player: nothing is ever queued, and waiting ends at once.
 void wl_wait(int) {}
 
+int wl_queued() {
+  return 0;
+}
+
 char* wl_take_event(int*) {
   return nullptr;
 }

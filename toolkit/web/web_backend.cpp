@@ -77,6 +77,10 @@ void WebBackend::HandleEvents(int milliseconds) {
   } while (dom::TakeEvent(event));
 }
 
+void WebBackend::PauseWhileIdle() {
+  if (!dom::EventQueued()) dom::Wait(0);
+}
+
 void WebBackend::Post(std::function<void()> task) {
   const int number = nextTask_++;
   tasks_.emplace(number, std::move(task));

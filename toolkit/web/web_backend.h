@@ -20,6 +20,9 @@ inline constexpr int kIdleWait = 1000;
 // How long the page has been left alone before a window is made ahead: the player's first
 // moves, and the menu's first paint, come first.
 inline constexpr int kQuietBeforeMakingAhead = 100;
+// How many controls of a window made ahead are made between two pauses: a few milliseconds'
+// work, so that the page draws and answers meanwhile, even on a slow phone.
+inline constexpr int kControlsBetweenPauses = 8;
 
 class WebBackend final : public Backend {
  public:
@@ -38,6 +41,9 @@ class WebBackend final : public Backend {
 
   // Handles the events queued; when none is, first waits for one up to `milliseconds`.
   void HandleEvents(int milliseconds);
+  // Work done ahead pauses here, for the browser to draw and take input; once the player has done
+  // something it goes on without pausing, as what they did may need it.
+  void PauseWhileIdle();
   // Runs `task` from the event loop, after the events queued before it.
   void Post(std::function<void()> task);
 

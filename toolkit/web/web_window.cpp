@@ -104,6 +104,8 @@ void WebWindow::Build(const FormSpec& spec) {
   std::unordered_map<std::string_view, ElementId> panels;
   std::vector<WebControl*> made;
   for (const ControlSpec& control : spec.controls) {
+    if (ahead_ && !made.empty() && made.size() % kControlsBetweenPauses == 0)
+      backend_.PauseWhileIdle();
     const ElementId parent = control.parent.empty() ? client_ : panels.at(control.parent);
     const ElementId element = dom::Create(parent, TagOf(control.kind), ClassOf(control.kind));
     const PageFont& font = PageFontOf(control.font);
