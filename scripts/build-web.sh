@@ -25,7 +25,7 @@ cp build/web-cmake/app/index.html web/wordlooms.css build/web-cmake/app/wordloom
   build/web-cmake/app/wordlooms.wasm "$out/"
 cp web/wordlooms.webmanifest "$out/"
 cp data/icons/io.github.velmora.Wordlooms.svg "$out/icon.svg"
-for size in 128 256; do cp "data/icons/wordlooms-$size.png" "$out/icon-$size.png"; done
+for size in 32 128 256; do cp "data/icons/wordlooms-$size.png" "$out/icon-$size.png"; done
 scripts/subset-web-fonts.sh "$out/fonts"
 # The service worker that keeps these files for playing offline, named by their contents.
 /usr/bin/python3 tools/web/service_worker.py "$out"
