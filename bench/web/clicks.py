@@ -2,19 +2,23 @@
 to the frame that shows what the program changed, and the long tasks (over 50 ms) of the session;
 in each engine at the machine's speed, and in Chromium with the CPU slowed four times too (only
 Chromium can slow it; only Chromium reports long tasks). The clicks are the engine's own mouse
-input at the button's middle, as a player's: no driver script runs in the page meanwhile.
+input at the button's middle, as a player's: no driver script runs in the page meanwhile. Each
+session opens puzzle 1 a second after the menu takes input, walks through the 25 puzzles, then
+opens puzzle 1 from the menu four times more.
 Usage: clicks.py FOLDER [SESSIONS] [ENGINE...] (FOLDER: the output of scripts/build-web.sh)"""
 
 import os
 import statistics
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
 from browser import ENGINES, open_browser, served  # noqa: E402
 
 # For each click, the time from the click's arrival to the end of the first frame drawn after the
-# program's first change of the page (a task queued from that frame runs once it is drawn). Long
-# tasks are observed from the page's start (buffered), where the engine reports them.
+# program's first change of the page (a message posted from that frame arrives once it is drawn; a
+# timer would not do, as an engine may hold timers back after a long input handler). Long tasks are
+# observed from the page's start (buffered), where the engine reports them.
 RECORD = """
 window.wlAnswers = [];
 window.wlLongTasks = [];
@@ -32,7 +36,9 @@ addEventListener('click', function(e) {
   watch = new MutationObserver(function() {
     watch.disconnect();
     requestAnimationFrame(function() {
-      setTimeout(function() { window.wlAnswers.push(performance.now() - clicked); }, 0);
+      var drawn = new MessageChannel();
+      drawn.port1.onmessage = function() { window.wlAnswers.push(performance.now() - clicked); };
+      drawn.port2.postMessage(0);
     });
   });
   watch.observe(document.getElementById('screen'),
@@ -46,6 +52,12 @@ var e = document.querySelector('.wl-window[data-name="' + arguments[0] + '"] [da
 var r = e.getBoundingClientRect();
 return [r.left + r.width / 2, r.top + r.height / 2];
 """
+
+
+# A player reads the menu before choosing a puzzle: the page makes its windows ahead meanwhile.
+READING = 1.0
+# Puzzle 1 opened again after the walk through the puzzles, each from the menu.
+OPENED_AGAIN = 4
 
 
 def session(b, root, figures):
@@ -62,6 +74,7 @@ def session(b, root, figures):
                f"the page showed what a click on {control} changed", timeout=30)
         figures[what].append(b.evaluate("return window.wlAnswers[arguments[0]]", count))
 
+    time.sleep(READING)
     timed("FrmMain", "CmdPuz01", "open")
     for puzzle in range(1, 26):
         b.wait(lambda: b.evaluate(
@@ -72,6 +85,12 @@ def session(b, root, figures):
         timed("frmQuote", "cmdUpdate", "update")
         if puzzle < 25:
             timed("frmQuote", "CmdNext", "next")
+    for _ in range(OPENED_AGAIN):
+        b.click_at(*b.evaluate(MIDDLE, "frmQuote", "CmdExit"))
+        b.wait(lambda: b.evaluate("return !document.querySelector('[data-name=frmQuote]')"),
+               "the board is closed")
+        time.sleep(READING)
+        timed("FrmMain", "CmdPuz01", "open")
     long_tasks = b.evaluate("return window.wlLongTasks")
     if long_tasks is None:
         figures["long"] = None
