@@ -1,8 +1,9 @@
 """A player's session on the page as it ships, in one browser of the given engine: real clicks and
-keystrokes through the engine's own input, the screen fitted to a small window, a click on the
-menu before the program has started, and a reload with the server gone. In Chromium also what its
-accessibility tree offers a screen reader and the page on an emulated phone held either way,
-which only Chromium's protocol offers. Any error the page records fails the session.
+keystrokes through the engine's own input, the screen fitted to a small window, a click on the menu
+before the program has started and one while the board is being made ahead, and a reload with the
+server gone. In Chromium also what its accessibility tree offers a screen reader and the page on an
+emulated phone held either way, which only Chromium's protocol offers. Any error the page records
+fails the session.
 Usage: end_to_end.py ENGINE FOLDER (FOLDER: the output of scripts/build-web.sh)"""
 
 import contextlib
