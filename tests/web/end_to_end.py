@@ -31,12 +31,16 @@ WebAssembly.compileStreaming = function(source) {
 };
 """
 
-# As soon as a window being made ahead (hidden, unnamed) has some controls, a screen reader's press
-# of the menu's first puzzle button; how many controls it had then is kept.
+# As soon as a window being made ahead (hidden, unnamed) has the control named arguments[0], the
+# first that the board makes, a screen reader's press of the menu's first puzzle button; how many
+# controls the window had then is kept.
 CLICK_WHILE_MADE_AHEAD = """
+var first = arguments[0];
 new MutationObserver(function(changes, watch) {
-  var ahead = document.querySelector('#screen > .wl-window:not([data-name])');
-  if (!ahead || !ahead.querySelector('.wl-client [data-name]')) return;
+  var ahead = Array.prototype.find.call(
+      document.querySelectorAll('#screen > .wl-window:not([data-name])'),
+      function(w) { return w.querySelector('[data-name="' + first + '"]'); });
+  if (!ahead) return;
   watch.disconnect();
   window.wlMadeWhenClicked = ahead.querySelectorAll('.wl-client [data-name]').length;
   document.querySelector('.wl-window[data-name="FrmMain"] [data-name="CmdPuz01"]').click();
@@ -204,7 +208,7 @@ def click_while_made_ahead(s):
     when it was asked for."""
     b = s.b
     whole = b.evaluate(CONTROLS, window_selector("frmQuote"))
-    b.evaluate(CLICK_WHILE_MADE_AHEAD)
+    b.evaluate(CLICK_WHILE_MADE_AHEAD, whole[0][0])
     s.click("frmQuote", "CmdExit")
     s.wait(lambda: b.evaluate("return window.wlMadeWhenClicked !== undefined") and
            s.shown("frmQuote"), "the board opened while one was being made ahead")
