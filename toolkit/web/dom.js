@@ -1,6 +1,6 @@
 // The page side of the browser backend: it makes and changes elements as the C++ side asks, and
 // queues what the player does for the C++ side's event loop to take. Nothing here decides what an
-// event means; DOM handlers only queue, so that the program keeps one stack.
+// event means; DOM handlers only queue, and resume the waiting program, so that it keeps one stack.
 mergeInto(LibraryManager.library, {
   $WL: {
     nodes: [null],
