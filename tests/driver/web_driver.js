@@ -17,9 +17,13 @@ mergeInto(LibraryManager.library, {
     visible: function(node) {
       return !!node && !node.closest('[hidden]');
     },
+    // The element that holds the control's caption: a button's inner text, a label itself.
+    captionOf: function(node) {
+      return node.tagName === 'BUTTON' ? node.querySelector('.wl-text') : node;
+    },
     // The lines the control shows, without the blanks its breaks took.
     lines: function(node) {
-      var text = node.querySelector('.wl-text');
+      var text = WD.captionOf(node);
       if (!text) return '';
       var shown = text.cloneNode(true);
       shown.querySelectorAll('.wl-blank').forEach(function(b) { b.remove(); });
@@ -115,7 +119,7 @@ mergeInto(LibraryManager.library, {
         case 'hasControl': return node ? '1' : '';
         case 'shownText':
           if (node.tagName === 'INPUT') return node.value;
-          var text = node.querySelector('.wl-text');
+          var text = WD.captionOf(node);
           return text ? text.textContent.replace(/\n/g, '') : '';
         case 'accessKey':
           var keys = node.tagName === 'BUTTON' && node.getAttribute('aria-keyshortcuts');
@@ -143,8 +147,10 @@ mergeInto(LibraryManager.library, {
           var b = getComputedStyle(form.querySelector('.wl-client'));
           return a.font === b.font ? '1' : '';
         case 'textRoom':
-          var text = node.querySelector('.wl-text');
-          var r = text.getBoundingClientRect();
+          var text = WD.captionOf(node);
+          var run = document.createRange();
+          run.selectNodeContents(text);
+          var r = run.getBoundingClientRect();
           var cs = getComputedStyle(node);
           var lineCount = WD.lines(node).split('\n').length;
           var height = lineCount * parseFloat(getComputedStyle(text).lineHeight);

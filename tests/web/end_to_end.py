@@ -133,7 +133,7 @@ class Session:
         return self.b.evaluate(
             "var c = document.querySelector(arguments[0]);"
             "if (c.tagName === 'INPUT') return c.value;"
-            "return c.querySelector('.wl-text').textContent.replace(/\\n/g, '');",
+            "return (c.querySelector('.wl-text') || c).textContent.replace(/\\n/g, '');",
             control_selector(form, name))
 
     def caption(self, form):

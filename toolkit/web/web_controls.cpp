@@ -68,14 +68,17 @@ void WebControl::Show(bool visible) {
 }
 
 WebLabel::WebLabel(ElementId element, const ControlSpec& spec, const PageFont& font)
-    : WebControl(element, spec, font), text_(dom::Create(element, "span", "wl-text")) {
-  dom::Style(text_, "line-height", dom::Px(font.lineHeight));
+    : WebControl(element, spec, font) {
+  // The caption is the element's own text: a label is one element, as the board shows some two
+  // hundred of them at once.
+  dom::Style(element, "line-height", dom::Px(font.lineHeight));
   if (!spec.accessibleName.empty()) dom::Attribute(element, "aria-label", spec.accessibleName);
-  SetCaption(spec.caption);
+  caption_ = spec.caption;
+  if (!caption_.empty()) Lay();
 }
 
 void WebLabel::SetCaption(std::string_view caption) {
-  if (caption == caption_ && !caption_.empty()) return;
+  if (caption == caption_) return;
   caption_ = caption;
   Lay();
 }
@@ -88,7 +91,7 @@ void WebLabel::Lay() {
                                   [this](std::string_view run) { return font_.WidthOf(run); })
                       : std::vector<std::string>{shown};
   std::size_t none = std::string::npos;
-  dom::Caption(text_, Broken(shown, lines, none), -1);
+  dom::Caption(Element(), Broken(shown, lines, none), -1);
 }
 
 void WebLabel::SetBorderStyle(toolkit::BorderStyle style) {

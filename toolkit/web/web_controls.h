@@ -48,7 +48,6 @@ class WebLabel final : public WebControl, public toolkit::Label {
  private:
   void Lay();
 
-  ElementId text_;
   std::string caption_;
   toolkit::BorderStyle border_ = toolkit::BorderStyle::None;
   std::string description_;
