@@ -1,5 +1,6 @@
 """The browser version's answer to clicks: from the click on a puzzle button, on Update and on Next
-to the frame that shows what the program changed, and the long tasks (over 50 ms) of the session;
+to the frame that shows what the program changed (and, apart, to the end of the click's handling,
+by which the program has changed the page), and the long tasks (over 50 ms) of the session;
 in each engine at the machine's speed, and in Chromium with the CPU slowed four times too (only
 Chromium can slow it; only Chromium reports long tasks). The clicks are the engine's own mouse
 input at the button's middle, as a player's: no driver script runs in the page meanwhile. Each
@@ -21,6 +22,7 @@ from browser import ENGINES, open_browser, served  # noqa: E402
 # observed from the page's start (buffered), where the engine reports them.
 RECORD = """
 window.wlAnswers = [];
+window.wlHandled = [];
 window.wlLongTasks = [];
 if (PerformanceObserver.supportedEntryTypes.indexOf('longtask') >= 0) {
   new PerformanceObserver(function(list) {
@@ -44,6 +46,8 @@ addEventListener('click', function(e) {
   watch.observe(document.getElementById('screen'),
                 {subtree: true, childList: true, attributes: true, characterData: true});
 }, true);
+// Heard after the page's own handlers, in which the program answers the click.
+addEventListener('click', function(e) { window.wlHandled.push(performance.now() - e.timeStamp); });
 """
 
 MIDDLE = """
@@ -68,11 +72,13 @@ def session(b, root, figures):
     b.evaluate(RECORD)
 
     def timed(form, control, what):
-        count = b.evaluate("return window.wlAnswers.length")
+        count, handled = b.evaluate("return [window.wlAnswers.length, window.wlHandled.length]")
         b.click_at(*b.evaluate(MIDDLE, form, control))
         b.wait(lambda: b.evaluate("return window.wlAnswers.length") > count,
                f"the page showed what a click on {control} changed", timeout=30)
         figures[what].append(b.evaluate("return window.wlAnswers[arguments[0]]", count))
+        figures[what + " changed"].append(
+            b.evaluate("return window.wlHandled[arguments[0]]", handled))
 
     time.sleep(READING)
     timed("FrmMain", "CmdPuz01", "open")
@@ -103,15 +109,19 @@ def measure(engine, root, sessions):
         for rate in (1, 4) if engine == "chromium" else (1,):
             if engine == "chromium":
                 b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
-            figures = {"open": [], "update": [], "next": [], "long": []}
+            figures = {"long": []}
+            for what in ("open", "update", "next"):
+                figures[what] = []
+                figures[what + " changed"] = []
             for _ in range(sessions):
                 session(b, root, figures)
             print(f"{engine}, CPU slowed {rate}x, {sessions} sessions: click to the frame that "
-                  "shows it, median (max), ms:")
+                  "shows it, median (max), ms; to the page changed, median:")
             for what in ("open", "update", "next"):
                 values = figures[what]
                 print(f"  {what:8} {statistics.median(values):6.1f} ({max(values):6.1f})"
-                      f"  of {len(values)}")
+                      f"  of {len(values)}; changed "
+                      f"{statistics.median(figures[what + ' changed']):6.1f}")
             if figures["long"] is None:
                 print("  long tasks: not reported by this engine")
             else:

@@ -1,0 +1,103 @@
+"""What a click costs each engine on a bare page with no program, timed as clicks.py times the
+game's: from the click to the end of the frame that shows it. Two clicks: one that changes a single
+caption (the engine's own floor for any click), and one that shows the board's markup as the game
+builds it for puzzle 1 (hidden until then) and focuses its first box, as opening a puzzle does.
+Read the game's figures against these.
+Usage: floor.py FOLDER [ROUNDS] [ENGINE...] (FOLDER: the output of scripts/build-web.sh)"""
+
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
+from browser import ENGINES, open_browser, served  # noqa: E402
+from clicks import READING, RECORD  # noqa: E402
+
+PAGE = """<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><link rel="stylesheet" href="wordlooms.css"></head>
+<body><div id="screen">%s
+<button id="caption" style="position: absolute; left: 600px; top: 10px">Caption</button>
+<button id="board" style="position: absolute; left: 600px; top: 50px">Board</button>
+<div id="changed" style="position: absolute; left: 600px; top: 90px">0</div></div>
+<script>
+var board = document.querySelector('.wl-window');
+var changes = 0;
+document.getElementById('caption').onclick = function() {
+  document.getElementById('changed').textContent = ++changes;
+};
+document.getElementById('board').onclick = function() {
+  board.hidden = false;
+  board.querySelector('input:not([hidden])').focus();
+};
+</script></body></html>"""
+
+# The board as the game shows it once puzzle 1 is open, hidden, at the screen's corner.
+BOARD = """
+var board = document.querySelector('.wl-window[data-name="frmQuote"]').cloneNode(true);
+board.style.left = board.style.top = '0px';
+board.hidden = true;
+return board.outerHTML;
+"""
+
+MIDDLE = """
+var r = document.getElementById(arguments[0]).getBoundingClientRect();
+return [r.left + r.width / 2, r.top + r.height / 2];
+"""
+
+
+def board_markup(folder):
+    with served(folder) as root, open_browser("chromium") as b:
+        b.navigate(root)
+        b.wait(lambda: b.evaluate("return !!document.querySelector('#screen > .wl-window') && "
+                                  "!document.querySelector('[data-pre]')"),
+               "the program has taken over the menu", timeout=30)
+        b.click('.wl-window[data-name="FrmMain"] [data-name="CmdPuz01"]')
+        b.wait(lambda: b.evaluate(
+            "return !!document.querySelector('.wl-window[data-name=frmQuote]:not([hidden])')"),
+            "the board is up")
+        return b.evaluate(BOARD)
+
+
+def measure(engine, root, rounds):
+    figures = {"caption": [], "board": []}
+    with open_browser(engine) as b:
+        for _ in range(rounds):
+            b.navigate(root + "floor.html")
+            b.evaluate(RECORD)
+            time.sleep(READING)
+            for what in figures:
+                count = b.evaluate("return window.wlAnswers.length")
+                b.click_at(*b.evaluate(MIDDLE, what))
+                b.wait(lambda: b.evaluate("return window.wlAnswers.length") > count,
+                       f"the page showed what a click on {what} changed")
+                figures[what].append(b.evaluate("return window.wlAnswers[arguments[0]]", count))
+    print(f"{engine}, {rounds} rounds, a bare page: click to the frame that shows it, median "
+          "(min-max), ms:")
+    for what, label in (("caption", "one caption"), ("board", "the board shown")):
+        values = figures[what]
+        print(f"  {label:16} {statistics.median(values):6.1f} ({min(values):.1f}-{max(values):.1f})")
+
+
+def main():
+    folder = sys.argv[1]
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    engines = sys.argv[3:] or list(ENGINES)
+    page = tempfile.mkdtemp()
+    try:
+        shutil.copy(os.path.join(folder, "wordlooms.css"), page)
+        shutil.copytree(os.path.join(folder, "fonts"), os.path.join(page, "fonts"))
+        with open(os.path.join(page, "floor.html"), "w", encoding="utf-8") as f:
+            f.write(PAGE % board_markup(folder))
+        with served(page) as root:
+            for engine in engines:
+                measure(engine, root, rounds)
+    finally:
+        shutil.rmtree(page, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
