@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version and prints its load figures against a static page of the same menu,
 # then how soon the page shows what a click on a puzzle button, Update and Next changed, and the
-# same clicks' floor on a bare page, in each engine (WORDLOOMS_WEB_ENGINES, as the tests take it: all three unless told).
+# same clicks' floor on a bare page, in each engine (WORDLOOMS_WEB_ENGINES, as the tests take it:
+# all three unless told).
 # Usage: bench/run-web.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
