@@ -1,7 +1,10 @@
 """What a click costs each engine on a bare page with no program, timed as clicks.py times the
-game's: from the click to the end of the frame that shows it. Two clicks: one that changes a single
-caption (the engine's own floor for any click), and one that shows the board's markup as the game
-builds it for puzzle 1 (hidden until then) and focuses its first box, as opening a puzzle does.
+game's: from the click to the end of the frame that shows it. Three clicks: one that changes a
+single caption (the engine's own floor for any click); one that shows the board's markup as the
+game builds it for puzzle 1 (hidden until then) and focuses its first box, as opening a puzzle
+does; and one that makes to that board the changes that Next makes (worked out before the click,
+from the board of puzzle 2). The markup carries no picture, so the hint's square stays blank. In
+Chromium with the CPU slowed four times too.
 Read the game's figures against these.
 Usage: floor.py FOLDER [ROUNDS] [ENGINE...] (FOLDER: the output of scripts/build-web.sh)"""
 
@@ -22,7 +25,9 @@ PAGE = """<!doctype html>
 <body><div id="screen">%s
 <button id="caption" style="position: absolute; left: 600px; top: 10px">Caption</button>
 <button id="board" style="position: absolute; left: 600px; top: 50px">Board</button>
-<div id="changed" style="position: absolute; left: 600px; top: 90px">0</div></div>
+<button id="next" style="position: absolute; left: 600px; top: 90px">Next</button>
+<div id="changed" style="position: absolute; left: 600px; top: 130px">0</div></div>
+<template id="puzzle-2">%s</template>
 <script>
 var board = document.querySelector('.wl-window');
 var changes = 0;
@@ -33,13 +38,36 @@ document.getElementById('board').onclick = function() {
   board.hidden = false;
   board.querySelector('input:not([hidden])').focus();
 };
+// Each element's attributes and each control's contents that differ on puzzle 2's board; then the
+// board is hidden until its click.
+var ops = [];
+(function differ(now, then) {
+  Array.prototype.forEach.call(then.attributes, function(a) {
+    if (now.getAttribute(a.name) !== a.value) ops.push([now, a.name, a.value]);
+  });
+  Array.prototype.forEach.call(now.attributes, function(a) {
+    if (!then.hasAttribute(a.name)) ops.push([now, a.name, null]);
+  });
+  if (now.matches('.wl-client [data-name]:not(.wl-panel), .wl-caption')) {
+    if (now.innerHTML !== then.innerHTML) ops.push([now, '', then.innerHTML]);
+    return;
+  }
+  for (var i = 0; i < now.children.length; ++i) differ(now.children[i], then.children[i]);
+})(board, document.getElementById('puzzle-2').content.firstElementChild);
+board.hidden = true;
+document.getElementById('next').onclick = function() {
+  ops.forEach(function(op) {
+    if (!op[1]) op[0].innerHTML = op[2];
+    else if (op[2] === null) op[0].removeAttribute(op[1]);
+    else op[0].setAttribute(op[1], op[2]);
+  });
+};
 </script></body></html>"""
 
-# The board as the game shows it once puzzle 1 is open, hidden, at the screen's corner.
+# The board as the game shows it, at the screen's corner.
 BOARD = """
 var board = document.querySelector('.wl-window[data-name="frmQuote"]').cloneNode(true);
 board.style.left = board.style.top = '0px';
-board.hidden = true;
 return board.outerHTML;
 """
 
@@ -59,27 +87,38 @@ def board_markup(folder):
         b.wait(lambda: b.evaluate(
             "return !!document.querySelector('.wl-window[data-name=frmQuote]:not([hidden])')"),
             "the board is up")
-        return b.evaluate(BOARD)
+        first = b.evaluate(BOARD)
+        b.click('.wl-window[data-name="frmQuote"] [data-name="CmdNext"]')
+        b.wait(lambda: b.evaluate(
+            "return document.querySelector('[data-name=frmQuote] .wl-caption')"
+            ".textContent.endsWith('#2')"), "puzzle 2 is up")
+        return first, b.evaluate(BOARD)
 
 
 def measure(engine, root, rounds):
-    figures = {"caption": [], "board": []}
     with open_browser(engine) as b:
-        for _ in range(rounds):
-            b.navigate(root + "floor.html")
-            b.evaluate(RECORD)
-            time.sleep(READING)
-            for what in figures:
-                count = b.evaluate("return window.wlAnswers.length")
-                b.click_at(*b.evaluate(MIDDLE, what))
-                b.wait(lambda: b.evaluate("return window.wlAnswers.length") > count,
-                       f"the page showed what a click on {what} changed")
-                figures[what].append(b.evaluate("return window.wlAnswers[arguments[0]]", count))
-    print(f"{engine}, {rounds} rounds, a bare page: click to the frame that shows it, median "
-          "(min-max), ms:")
-    for what, label in (("caption", "one caption"), ("board", "the board shown")):
-        values = figures[what]
-        print(f"  {label:16} {statistics.median(values):6.1f} ({min(values):.1f}-{max(values):.1f})")
+        # As clicks.py: Chromium at the machine's speed and with the CPU slowed four times.
+        for rate in (1, 4) if engine == "chromium" else (1,):
+            if engine == "chromium":
+                b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+            figures = {"caption": [], "board": [], "next": []}
+            for _ in range(rounds):
+                b.navigate(root + "floor.html")
+                b.evaluate(RECORD)
+                time.sleep(READING)
+                for what, values in figures.items():
+                    count = b.evaluate("return window.wlAnswers.length")
+                    b.click_at(*b.evaluate(MIDDLE, what))
+                    b.wait(lambda: b.evaluate("return window.wlAnswers.length") > count,
+                           f"the page showed what a click on {what} changed")
+                    values.append(b.evaluate("return window.wlAnswers[arguments[0]]", count))
+            print(f"{engine}, CPU slowed {rate}x, {rounds} rounds, a bare page: click to the frame "
+                  "that shows it, median (min-max), ms:")
+            for what, label in (("caption", "one caption"), ("board", "the board shown"),
+                                ("next", "Next's changes")):
+                values = figures[what]
+                print(f"  {label:16} {statistics.median(values):6.1f} "
+                      f"({min(values):.1f}-{max(values):.1f})")
 
 
 def main():
