@@ -64,21 +64,40 @@ READING = 1.0
 OPENED_AGAIN = 4
 
 
-def session(b, root, figures):
-    b.navigate(root)
+def menu_taken_over(b):
     b.wait(lambda: b.evaluate("return !!document.querySelector('#screen > .wl-window') && "
                               "!document.querySelector('[data-pre]')"),
            "the program has taken over the menu", timeout=30)
+
+
+def click_timed(b, point, what):
+    """A click at `point` on a page that runs RECORD: the times from it to the frame that shows
+    what it changed, and to the end of its handling."""
+    count, handled = b.evaluate("return [window.wlAnswers.length, window.wlHandled.length]")
+    b.click_at(*point)
+    b.wait(lambda: b.evaluate("return window.wlAnswers.length") > count,
+           f"the page showed what a click on {what} changed", timeout=30)
+    return b.evaluate("return [window.wlAnswers[arguments[0]], window.wlHandled[arguments[1]]]",
+                      count, handled)
+
+
+def speeds(b):
+    """Each CPU speed to measure at, set in turn: Chromium's slowed four times too."""
+    for rate in (1, 4) if b.engine == "chromium" else (1,):
+        if b.engine == "chromium":
+            b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+        yield rate
+
+
+def session(b, root, figures):
+    b.navigate(root)
+    menu_taken_over(b)
     b.evaluate(RECORD)
 
     def timed(form, control, what):
-        count, handled = b.evaluate("return [window.wlAnswers.length, window.wlHandled.length]")
-        b.click_at(*b.evaluate(MIDDLE, form, control))
-        b.wait(lambda: b.evaluate("return window.wlAnswers.length") > count,
-               f"the page showed what a click on {control} changed", timeout=30)
-        figures[what].append(b.evaluate("return window.wlAnswers[arguments[0]]", count))
-        figures[what + " changed"].append(
-            b.evaluate("return window.wlHandled[arguments[0]]", handled))
+        frame, changed = click_timed(b, b.evaluate(MIDDLE, form, control), control)
+        figures[what].append(frame)
+        figures[what + " changed"].append(changed)
 
     time.sleep(READING)
     timed("FrmMain", "CmdPuz01", "open")
@@ -106,9 +125,7 @@ def session(b, root, figures):
 
 def measure(engine, root, sessions):
     with open_browser(engine) as b:
-        for rate in (1, 4) if engine == "chromium" else (1,):
-            if engine == "chromium":
-                b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+        for rate in speeds(b):
             figures = {"long": []}
             for what in ("open", "update", "next"):
                 figures[what] = []

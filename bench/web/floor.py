@@ -18,7 +18,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
 from browser import ENGINES, open_browser, served  # noqa: E402
-from clicks import READING, RECORD  # noqa: E402
+from clicks import READING, RECORD, click_timed, menu_taken_over, speeds  # noqa: E402
 
 PAGE = """<!doctype html>
 <html lang="en"><head><meta charset="utf-8"><link rel="stylesheet" href="wordlooms.css"></head>
@@ -80,9 +80,7 @@ return [r.left + r.width / 2, r.top + r.height / 2];
 def board_markup(folder):
     with served(folder) as root, open_browser("chromium") as b:
         b.navigate(root)
-        b.wait(lambda: b.evaluate("return !!document.querySelector('#screen > .wl-window') && "
-                                  "!document.querySelector('[data-pre]')"),
-               "the program has taken over the menu", timeout=30)
+        menu_taken_over(b)
         b.click('.wl-window[data-name="FrmMain"] [data-name="CmdPuz01"]')
         b.wait(lambda: b.evaluate(
             "return !!document.querySelector('.wl-window[data-name=frmQuote]:not([hidden])')"),
@@ -97,21 +95,14 @@ def board_markup(folder):
 
 def measure(engine, root, rounds):
     with open_browser(engine) as b:
-        # As clicks.py: Chromium at the machine's speed and with the CPU slowed four times.
-        for rate in (1, 4) if engine == "chromium" else (1,):
-            if engine == "chromium":
-                b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+        for rate in speeds(b):
             figures = {"caption": [], "board": [], "next": []}
             for _ in range(rounds):
                 b.navigate(root + "floor.html")
                 b.evaluate(RECORD)
                 time.sleep(READING)
                 for what, values in figures.items():
-                    count = b.evaluate("return window.wlAnswers.length")
-                    b.click_at(*b.evaluate(MIDDLE, what))
-                    b.wait(lambda: b.evaluate("return window.wlAnswers.length") > count,
-                           f"the page showed what a click on {what} changed")
-                    values.append(b.evaluate("return window.wlAnswers[arguments[0]]", count))
+                    values.append(click_timed(b, b.evaluate(MIDDLE, what), what)[0])
             print(f"{engine}, CPU slowed {rate}x, {rounds} rounds, a bare page: click to the frame "
                   "that shows it, median (min-max), ms:")
             for what, label in (("caption", "one caption"), ("board", "the board shown"),
