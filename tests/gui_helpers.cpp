@@ -25,7 +25,7 @@ bool WaitUntil(const std::function<bool()>& condition) {
   QElapsedTimer clock;
   clock.start();
   while (!condition()) {
-    if (clock.elapsed() > 2000) return false;
+    if (clock.elapsed() > driver::PatienceMs()) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QTest::qSleep(5);
   }
@@ -79,7 +79,7 @@ SeenMessageBox Answer(const std::function<void()>& open, const std::function<voi
         clock.restart();  // the handler goes on after its box, for as long as it takes
         return;
       }
-      if (clock.elapsed() < driver::kPatienceMs) return;
+      if (clock.elapsed() < driver::PatienceMs()) return;
       poll.stop();
       const std::string title = '"' + box->windowTitle().toStdString() + '"';
       ReportStall(box == waiting ? "the message box " + title + " to close after " + how
@@ -89,7 +89,7 @@ SeenMessageBox Answer(const std::function<void()>& open, const std::function<voi
     }
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) {
-      if (clock.elapsed() < driver::kPatienceMs) return;
+      if (clock.elapsed() < driver::PatienceMs()) return;
       poll.stop();
       ReportStall("a message box to come up");
       if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -150,13 +150,13 @@ void WhileModal(const std::function<void()>& open, const std::function<void()>& 
       // has gone, the handler that showed it goes on for as long as it takes.
       if (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == before)
         clock.restart();
-      else if (clock.elapsed() > driver::kPatienceMs)
+      else if (clock.elapsed() > driver::PatienceMs())
         GiveUp("the modal window " + closingName.toStdString() + " to go after it was closed");
       return;
     }
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal == before) {
-      if (clock.elapsed() > driver::kPatienceMs) GiveUp("a modal window to come up");
+      if (clock.elapsed() > driver::PatienceMs()) GiveUp("a modal window to come up");
       return;
     }
     ran = true;

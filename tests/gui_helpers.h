@@ -20,7 +20,8 @@ T* Control(const QString& form, const QString& name) {
   return window ? window->findChild<T*>(name) : nullptr;
 }
 
-// Handles events until `condition` holds or two seconds pass; says whether it held.
+// Handles events until `condition` holds or the patience of driver/stall.h passes; says whether
+// it held.
 bool WaitUntil(const std::function<bool()>& condition);
 
 // The top-level windows shown: forms by name, message boxes by title.

@@ -14,7 +14,7 @@
 
 namespace {
 
-using driver::kPatienceMs;
+using driver::PatienceMs;
 
 int ShowBox(const QString& title = "Waiting") {
   QMessageBox box;
@@ -34,7 +34,7 @@ TEST(BoundedWaits, ABoxThatIgnoresItsAnswerFailsTheTestAndIsClosed) {
       "the message box \"Waiting\" to close after key");
   EXPECT_TRUE(seen.shown);
   EXPECT_EQ(result, QMessageBox::Cancel);
-  EXPECT_LT(clock.elapsed(), 2 * kPatienceMs);
+  EXPECT_LT(clock.elapsed(), 2 * PatienceMs());
 }
 
 // The shape of a late press that opened a second box behind the answered one's back.
@@ -88,7 +88,7 @@ TEST(BoundedWaits, AnAnsweredBoxEndsTheWaitAtOnce) {
       testing_gui::AnswerMessageBoxWithKey([&] { result = ShowBox(); }, Qt::Key_Escape);
   EXPECT_TRUE(seen.shown);
   EXPECT_EQ(result, QMessageBox::Cancel);
-  EXPECT_LT(clock.elapsed(), kPatienceMs);
+  EXPECT_LT(clock.elapsed(), PatienceMs());
 }
 
 }  // namespace

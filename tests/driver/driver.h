@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "stall.h"
 #include "toolkit/backend.h"
 #include "toolkit/form_spec.h"
 
@@ -133,10 +134,19 @@ class Driver {
   // The control that has the keyboard focus in the form; empty for none.
   virtual std::string FocusedControl(std::string_view form) = 0;
 
+  // The windows up: forms by name, message boxes by title.
+  virtual std::vector<std::string> WindowsUp() = 0;
+
   // Acting on the controls. Click and the key presses reach the control itself; PressAccessKey
   // comes through the window system, which gives a blocked window nothing; ClickAsPlayer is the
   // mouse pressed and released at the control's centre through the platform's own input, taken
   // by whatever is shown there as the platform decides.
+  // Each returns once the input has reached the program and the program has handled it and all
+  // it queued: where the platform delivers the input apart from the program (the browser's input
+  // from outside the page, Wine's system input), that is waited for, within the patience of
+  // stall.h. So a check that something did not happen reads after the input, not before it. What
+  // the platform does afterwards on its own (a window activated, a screen reader's press that
+  // lands a moment later) is for the check to wait for: see Await and ExpectSoon.
   virtual void Click(std::string_view form, std::string_view control) = 0;
   virtual void ClickAsPlayer(std::string_view form, std::string_view control) = 0;
   // Each character of `text` as a key press that carries it.
@@ -170,8 +180,29 @@ class Driver {
   // The title bar's close control.
   virtual void Close(std::string_view form) = 0;
 
-  // Handles events until `condition` holds or two seconds pass; says whether it held.
+  // Handles events until `condition` holds or the patience of stall.h passes; says whether it
+  // held.
   virtual bool WaitUntil(const std::function<bool()>& condition) = 0;
+  // The same, failing the test past the patience with what it waited for and the windows up.
+  bool Await(std::string_view waitedFor, const std::function<bool()>& condition,
+             const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    if (WaitUntil(condition)) return true;
+    ADD_FAILURE_AT(file, line) << StallMessage(waitedFor, WindowsUp());
+    return false;
+  }
+  // Waits until `read()` gives `expected`; past the patience, fails the test with what it waited
+  // for, what it read last and the windows up.
+  template <typename Read, typename T>
+  bool ExpectSoon(std::string_view what, Read read, const T& expected,
+                  const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    auto seen = read();
+    if (seen == expected || WaitUntil([&] { return (seen = read()) == expected; })) return true;
+    ADD_FAILURE_AT(file, line) << StallMessage(std::string(what) + " to be " +
+                                                   ::testing::PrintToString(expected),
+                                               WindowsUp())
+                               << "; it was " << ::testing::PrintToString(seen);
+    return false;
+  }
   // Handles events for a while.
   virtual void Pause(int milliseconds) = 0;
   // Handles what is pending, windows left for deletion included.

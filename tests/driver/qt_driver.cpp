@@ -177,6 +177,7 @@ class QtDriver final : public Driver {
     QWidget* focus = Form(form)->focusWidget();
     return focus ? focus->objectName().toStdString() : std::string();
   }
+  std::vector<std::string> WindowsUp() override { return testing_gui::WindowsUp(); }
 
   void Click(std::string_view form, std::string_view control) override {
     QTest::mouseClick(Control(form, control), Qt::LeftButton);
@@ -187,6 +188,7 @@ class QtDriver final : public Driver {
     QWidget* target = Control(form, control);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                       target->mapTo(window, target->rect().center()));
+    QCoreApplication::processEvents();  // what the click posted
   }
   void Type(std::string_view form, std::string_view box, std::string_view text) override {
     QWidget* target = Control(form, box);
@@ -244,6 +246,7 @@ class QtDriver final : public Driver {
     // The press may have closed the window; the release then goes nowhere.
     if (window && window->isVisible())
       QTest::simulateEvent(window, false, code, modifiers, text, false);
+    QCoreApplication::processEvents();  // what the key posted
   }
   bool CommitComposition(std::string_view form, std::string_view text) override {
     // As a platform input context hands it over: to the window's focus object, the text shown
@@ -256,6 +259,7 @@ class QtDriver final : public Driver {
     QInputMethodEvent commit;
     commit.setCommitString(composed);
     QCoreApplication::sendEvent(focus, &commit);
+    QCoreApplication::processEvents();  // what the commit posted
     return true;
   }
   void Focus(std::string_view form, std::string_view control) override {
@@ -282,7 +286,8 @@ class QtDriver final : public Driver {
                           : names.first());
     // A button's press is an animated click: it is down until the click lands.
     if (auto* button = qobject_cast<QAbstractButton*>(Control(form, control)))
-      testing_gui::WaitUntil([button] { return !button->isDown(); });
+      if (!testing_gui::WaitUntil([button] { return !button->isDown(); }))
+        ReportStall("a screen reader's press of " + std::string(control) + " to land", WindowsUp());
   }
   void SetBoxText(std::string_view form, std::string_view box, std::string_view text) override {
     qobject_cast<QLineEdit*>(Control(form, box))->setText(Q(text));

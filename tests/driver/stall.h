@@ -1,5 +1,5 @@
-// A test's wait that passed its bound fails the test with what it waited for and the windows that
-// were up, so that a lost answer shows in seconds, not at the test's time limit.
+// A test's wait that passed its bound fails the test with what it waited for, what it saw and the
+// windows that were up, so that a lost answer shows within the bound, not at the test's time limit.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,14 +14,29 @@
 
 namespace driver {
 
-// How long a test waits for a window to come up, or to go once it was answered or closed.
-inline constexpr int kPatienceMs = 5000;
+// How long a test waits for what the program or the platform is to do: a window to come up or to
+// go once answered or closed, the browser or Wine to deliver an input, the program to take it. A
+// loaded two-core machine meets it with room to spare: it stops a hang, it does not time the
+// machine. WORDLOOMS_TEST_PATIENCE_MS sets another (the tests of the waits themselves take a
+// short one, to fail quickly where they mean to).
+inline int PatienceMs() {
+  static const int patience = [] {
+    const char* set = std::getenv("WORDLOOMS_TEST_PATIENCE_MS");
+    const int ms = set ? std::atoi(set) : 0;
+    return ms > 0 ? ms : 30000;
+  }();
+  return patience;
+}
+
+inline bool PatienceOver(std::chrono::steady_clock::time_point since) {
+  return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(PatienceMs());
+}
 
 inline std::string StallMessage(std::string_view waitedFor,
                                 const std::vector<std::string>& windowsUp) {
   std::string windows;
   for (const std::string& window : windowsUp) windows += (windows.empty() ? "" : ", ") + window;
-  return "waited " + std::to_string(kPatienceMs) + " ms for " + std::string(waitedFor) +
+  return "waited " + std::to_string(PatienceMs()) + " ms for " + std::string(waitedFor) +
          "; windows up: " + (windows.empty() ? "none" : windows);
 }
 
@@ -67,7 +82,7 @@ class UnaskedWindowWatch {
     }
     const auto now = std::chrono::steady_clock::now();
     if (!since_) since_ = now;
-    return now - *since_ > std::chrono::milliseconds(kPatienceMs);
+    return now - *since_ > std::chrono::milliseconds(PatienceMs());
   }
 
  private:

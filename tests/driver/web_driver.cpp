@@ -24,14 +24,13 @@ int wd_click_at(const char* form, const char* control);
 int wd_click_done(int request);
 int wd_commit(const char* text);
 int wd_commit_done(int request);
+char* wd_harness_seen(const char* requests, int request);
 }
 
 namespace driver {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// What WaitUntil promises.
-constexpr auto kWaitUntil = std::chrono::seconds(2);
 
 std::string Ask(const char* what, std::string_view form = {}, std::string_view control = {},
                 std::string_view extra = {}) {
@@ -97,7 +96,7 @@ class WebDriver final : public Driver {
       emscripten_sleep(10);
     }
     // The page watches, since the program cannot look while it is inside a window's loop.
-    Act("watchUnasked", {}, {}, kUnaskedWindow, kPatienceMs);
+    Act("watchUnasked", {}, {}, kUnaskedWindow, PatienceMs());
   }
 
   toolkit::Backend& Backend() override { return backend_; }
@@ -176,6 +175,13 @@ class WebDriver final : public Driver {
     return std::atoi(Ask("textBoxCount", form).c_str());
   }
   std::string FocusedControl(std::string_view form) override { return Ask("focused", form); }
+  // The forms shown, and the message box by its title.
+  std::vector<std::string> WindowsUp() override {
+    std::vector<std::string> windows = VisibleForms();
+    const std::vector<std::string> box = Split(Ask("messageBox"), '\x1f');
+    if (!box.empty()) windows.push_back("message box \"" + box[0] + '"');
+    return windows;
+  }
 
   // The page queues what each action does; the backend's loop then handles it, as a player's
   // action is handled as soon as the browser hands it over.
@@ -187,7 +193,8 @@ class WebDriver final : public Driver {
   void ClickAsPlayer(std::string_view form, std::string_view control) override {
     const int request = wd_click_at(std::string(form).c_str(), std::string(control).c_str());
     if (!request) GiveUp("the control " + std::string(control) + " to click", WindowsUp());
-    AwaitHarness([request] { return wd_click_done(request) != 0; }, "the browser to click");
+    AwaitHarness([request] { return wd_click_done(request) != 0; }, "the browser to click",
+                 "wlTestClicks", request);
   }
   void Type(std::string_view form, std::string_view box, std::string_view text) override {
     ActAndHandle("type", form, box, text);
@@ -207,17 +214,19 @@ class WebDriver final : public Driver {
   // the program's loops run meanwhile.
   void SendKeystroke(std::string_view, const Keystroke& stroke) override {
     const int request = AskToType(stroke);
-    AwaitHarness([request] { return wd_keystroke_done(request) != 0; },
-                 "the browser to type a key");
+    AwaitHarness([request] { return wd_keystroke_done(request) != 0; }, "the browser to type a key",
+                 "wlTestKeys", request);
   }
   // The harness types them one after another while the program takes none: each reaches the page
   // before the program has handled the one before, as keys typed faster than it runs.
   void SendKeystrokes(std::string_view, const std::vector<Keystroke>& strokes) override {
     int request = 0;
     for (const Keystroke& stroke : strokes) request = AskToType(stroke);
-    const auto deadline = Clock::now() + kWaitUntil;
+    const auto since = Clock::now();
     while (!wd_keystroke_done(request)) {
-      if (Clock::now() > deadline) GiveUp("the browser to type keys", WindowsUp());
+      if (PatienceOver(since))
+        GiveUp("the browser to type keys (" + HarnessSeen("wlTestKeys", request) + ")",
+               WindowsUp());
       emscripten_sleep(10);
     }
     backend_.HandleEvents(0);
@@ -227,7 +236,7 @@ class WebDriver final : public Driver {
   bool CommitComposition(std::string_view, std::string_view text) override {
     const int request = wd_commit(std::string(text).c_str());
     AwaitHarness([request] { return wd_commit_done(request) != 0; },
-                 "the browser to commit an input method's text");
+                 "the browser to commit an input method's text", "wlTestCommits", request);
     return wd_commit_done(request) == 1;
   }
 
@@ -282,9 +291,9 @@ class WebDriver final : public Driver {
   void Close(std::string_view form) override { ActAndHandle("close", form); }
 
   bool WaitUntil(const std::function<bool()>& condition) override {
-    const auto deadline = Clock::now() + kWaitUntil;
+    const auto since = Clock::now();
     while (!condition()) {
-      if (Clock::now() > deadline) return false;
+      if (PatienceOver(since)) return false;
       backend_.HandleEvents(10);
     }
     return true;
@@ -320,7 +329,7 @@ class WebDriver final : public Driver {
           whileUp();
           static constexpr const char* kAnswers[] = {"ok", "cancel", "close", "Escape", "Enter"};
           // The page watches for the answer to land (web_driver.js).
-          Act("answer", {}, {}, kAnswers[int(answer)], kPatienceMs);
+          Act("answer", {}, {}, kAnswers[int(answer)], PatienceMs());
           if (answer == Answer::Escape || answer == Answer::Enter)
             SendKeystroke({}, {.key = answer == Answer::Escape ? Key::Escape : Key::Enter});
         },
@@ -372,11 +381,13 @@ class WebDriver final : public Driver {
   };
 
   // Runs the program's loops until the harness has done what it was asked, and what that queued
-  // is handled.
-  void AwaitHarness(const std::function<bool()>& done, const std::string& waitedFor) {
-    const auto deadline = Clock::now() + kWaitUntil;
+  // is handled. `requests` names the page's list the harness takes the request from.
+  void AwaitHarness(const std::function<bool()>& done, const std::string& waitedFor,
+                    const char* requests, int request) {
+    const auto since = Clock::now();
     while (!done()) {
-      if (Clock::now() > deadline) GiveUp(waitedFor, WindowsUp());
+      if (PatienceOver(since))
+        GiveUp(waitedFor + " (" + HarnessSeen(requests, request) + ")", WindowsUp());
       backend_.HandleEvents(10);
     }
     backend_.HandleEvents(0);
@@ -388,12 +399,12 @@ class WebDriver final : public Driver {
     backend_.HandleEvents(0);
   }
 
-  // The forms shown, and the message box by its title.
-  std::vector<std::string> WindowsUp() {
-    std::vector<std::string> windows = VisibleForms();
-    const std::vector<std::string> box = Split(Ask("messageBox"), '\x1f');
-    if (!box.empty()) windows.push_back("message box \"" + box[0] + '"');
-    return windows;
+  // What the harness had done of a request when a wait for it ran out.
+  static std::string HarnessSeen(const char* requests, int request) {
+    char* seen = wd_harness_seen(requests, request);
+    std::string text = seen;
+    std::free(seen);
+    return text;
   }
 
   // Runs `then` from the event loop once `ready` holds, looking every few milliseconds until
@@ -401,7 +412,7 @@ class WebDriver final : public Driver {
   void WhenReady(std::shared_ptr<bool> returned, std::function<bool()> ready,
                  std::function<void()> then, std::function<void()> late,
                  Clock::time_point deadline = Clock::now() +
-                                              std::chrono::milliseconds(kPatienceMs)) {
+                                              std::chrono::milliseconds(PatienceMs())) {
     backend_.Post([this, returned, ready, then, late, deadline] {
       if (*returned) return;
       if (ready()) {

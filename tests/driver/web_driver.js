@@ -311,6 +311,20 @@ mergeInto(LibraryManager.library, {
     return done.committed ? 1 : 2;
   },
 
+  // What the harness (run_test.py) had done of a request, for a wait on it that ran out: whether
+  // it had taken the request from the page's list named `requests`, and when it last looked.
+  wd_harness_seen__deps: ['$WD'],
+  wd_harness_seen: function(requests, request) {
+    var waiting = (window[UTF8ToString(requests)] || []).some(function(r) {
+      return r.request === request;
+    });
+    var looked = window.wlHarnessLooked;
+    return WD.give('request ' + request + (waiting ? ' not yet taken by the harness'
+                                                   : ' taken by the harness, not yet done') +
+                   '; the harness last looked at the page ' +
+                   (looked ? (Date.now() - looked) + ' ms before' : 'never'));
+  },
+
   // The test program's end, for the harness that waits on the page.
   wd_finished: function(status) {
     window.wlTestStatus = status;

@@ -95,7 +95,7 @@ class Canvas {
 };
 
 // The windows shown: forms by name, message boxes by title.
-std::vector<std::string> WindowsUp() {
+std::vector<std::string> ShownWindows() {
   std::vector<std::string> windows;
   for (HWND window : ThreadWindows()) {
     if (!IsWindowVisible(window)) continue;
@@ -115,10 +115,6 @@ HWND MessageBoxUp() {
   return box;
 }
 
-bool PatienceOver(std::chrono::steady_clock::time_point since) {
-  return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(kPatienceMs);
-}
-
 // The one timer callback of a test at a time, with what it runs.
 std::function<void()>* timerAction = nullptr;
 
@@ -134,7 +130,7 @@ void CALLBACK WatchUnasked(HWND, UINT, UINT_PTR, DWORD) {
                          return Win32Window::FromHandle(window) && IsWindowVisible(window) &&
                                 !IsWindowEnabled(window);
                        });
-  if (unasked.Overdue(modalUp)) GiveUp(kUnaskedWindow, WindowsUp());
+  if (unasked.Overdue(modalUp)) GiveUp(kUnaskedWindow, ShownWindows());
 }
 
 }  // namespace
@@ -571,10 +567,14 @@ void Win32Driver::Close(std::string_view form) {
   Pump();
 }
 
+std::vector<std::string> Win32Driver::WindowsUp() {
+  return ShownWindows();
+}
+
 bool Win32Driver::WaitUntil(const std::function<bool()>& condition) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const auto since = std::chrono::steady_clock::now();
   while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
+    if (PatienceOver(since)) return false;
     Pump();
     Sleep(5);
   }
@@ -615,7 +615,7 @@ SeenMessageBox Win32Driver::AnswerMessageBox(const std::function<void()>& open, 
       ReportStall(box == answered ? "the message box " + title + " to close after its answer " +
                                         std::to_string(int(answer))
                                   : "the message box " + title + ", which nothing answers, to go",
-                  WindowsUp());
+                  ShownWindows());
       EndDialog(box, IDCANCEL);
       return;
     }
@@ -623,7 +623,7 @@ SeenMessageBox Win32Driver::AnswerMessageBox(const std::function<void()>& open, 
     if (!box) {
       if (!PatienceOver(since)) return;
       KillTimer(nullptr, timer);
-      ReportStall("a message box to come up", WindowsUp());
+      ReportStall("a message box to come up", ShownWindows());
       return;
     }
     KillTimer(nullptr, timer);  // whileUp may handle messages: this must not run again meanwhile
@@ -695,7 +695,7 @@ void Win32Driver::WhileModal(const std::function<void()>& open,
       if (!IsWindow(closingHandle) || !IsWindowVisible(closingHandle))
         since = std::chrono::steady_clock::now();
       else if (PatienceOver(since))
-        GiveUp("the modal window " + closing + " to go after it was closed", WindowsUp());
+        GiveUp("the modal window " + closing + " to go after it was closed", ShownWindows());
       return;
     }
     KillTimer(nullptr, timer);  // `inside` handles messages: this must not run again meanwhile
@@ -720,7 +720,8 @@ void Win32Driver::WhileModal(const std::function<void()>& open,
   KillTimer(nullptr, timer);
   timerAction = outer;
   if (!ran)
-    ReportStall("a modal window to come up (the call that was to show it returned)", WindowsUp());
+    ReportStall("a modal window to come up (the call that was to show it returned)",
+                ShownWindows());
 }
 
 }  // namespace driver

@@ -51,6 +51,7 @@ class Win32Driver final : public Driver {
   bool DrawnOver(std::string_view form, std::string_view upper, std::string_view lower) override;
   int TextBoxCount(std::string_view form) override;
   std::string FocusedControl(std::string_view form) override;
+  std::vector<std::string> WindowsUp() override;
 
   void Click(std::string_view form, std::string_view control) override;
   void ClickAsPlayer(std::string_view form, std::string_view control) override;

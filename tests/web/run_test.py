@@ -12,9 +12,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", 
 from browser import ScriptTimeout, open_browser, served  # noqa: E402
 
 TIME_LIMIT = 280  # seconds for one program
-# A key typed is held down until the program asks for the next (which may be its auto-repeat),
-# but no longer than this when it asks for none, as a keyboard's key springs back.
-HOLD_LIMIT = 1.0
 # As the page's requests number the modifiers.
 MODIFIERS = ((1, "Alt"), (2, "Control"), (8, "Shift"))
 
@@ -25,13 +22,14 @@ def say(line):
 
 class Keyboard:
     """Types the keys the test program asks for (window.wlTestKeys) through the browser's own
-    input, and tells it which are done (window.wlTestKeysDone)."""
+    input, and tells it which are done (window.wlTestKeysDone). A key stays down until the program
+    asks for another key, which may be its auto-repeat, or a click, or ends: however long the
+    program takes to ask, on however busy a machine."""
 
     def __init__(self, browser, say):
         self.browser = browser
         self.say = say
         self.held = None  # the keys of the last stroke, modifiers first, still down
-        self.held_at = 0
 
     def type_asked(self):
         """Types what the page asks for; says whether it asked for anything."""
@@ -44,10 +42,8 @@ class Keyboard:
             else:
                 self.let_go()
                 self.browser.send_keys([("down", key) for key in keys])
-                self.held, self.held_at = keys, time.monotonic()
+                self.held = keys
             self.browser.evaluate("window.wlTestKeysDone = arguments[0];", k["request"])
-        if not asked and self.held and time.monotonic() - self.held_at > HOLD_LIMIT:
-            self.let_go()
         return bool(asked)
 
     def _repeat(self, keys):
@@ -60,7 +56,6 @@ class Keyboard:
             return
         # A second keyDown of a key already down is its auto-repeat.
         self.browser.send_keys([("down", keys[-1])])
-        self.held_at = time.monotonic()
 
     def let_go(self):
         if self.held:
@@ -113,6 +108,7 @@ def run_program(browser, root, program):
         while True:
             try:
                 log, status = browser.evaluate(
+                    "window.wlHarnessLooked = Date.now();"
                     "return [window.wlTestLog.slice(arguments[0]), window.wlTestStatus];", printed)
                 typed = status is None and (
                     keyboard.type_asked() or click_asked(browser, keyboard)

@@ -14,6 +14,11 @@ from serve import Site, served  # noqa: E402,F401  (the tests take both from her
 
 ENGINES = ("chromium", "firefox", "webkit")
 
+# How long a wait on the page lasts, in seconds: a loaded two-core machine meets it with room to
+# spare, so that it stops a hang rather than timing the machine. WORDLOOMS_TEST_PATIENCE_MS sets
+# another, as it does for the test programs.
+PATIENCE = int(os.environ.get("WORDLOOMS_TEST_PATIENCE_MS") or 30000) / 1000
+
 # WebDriver's values of the keys the tests press; a letter or a space is itself.
 KEYS = {"Tab": "\ue004", "Backspace": "\ue003", "Escape": "\ue00c", "Enter": "\ue006",
         "Delete": "\ue017", "Shift": "\ue008", "Control": "\ue009", "Alt": "\ue00a"}
@@ -82,12 +87,14 @@ class Browser:
         returns what it returns (awaited if a promise)."""
         return json.loads(self._evaluate_json(body, json.dumps(arguments), timeout))
 
-    def wait(self, condition, what, timeout=5):
-        """Waits until condition() is true; raises after `timeout` s, saying what it waited for."""
-        deadline = time.monotonic() + timeout
+    def wait(self, condition, what, seen=None):
+        """Waits until condition() is true; raises after the patience, saying what it waited for
+        and, where seen() is given, what it saw at the end."""
+        deadline = time.monotonic() + PATIENCE
         while not condition():
             if time.monotonic() > deadline:
-                raise TimeoutError(f"timed out after {timeout} s waiting until {what}")
+                saw = f"; it saw {seen()!r}" if seen else ""
+                raise TimeoutError(f"waited {PATIENCE:g} s until {what}{saw}")
             time.sleep(0.05)
 
     def send_keys(self, keys):
