@@ -160,7 +160,11 @@ TEST_F(AccessibilityTest, SquareSaysItsNumberAndWhatItShows) {
   for (int square = 1; square <= catalogue::kCellCount; ++square) {
     const catalogue::QuoteCell& cell = puzzle.Cell(square);
     if (cell.Kind == CellKind::Letter) {
-      EXPECT_EQ(Square(square)->text(QAccessible::Name), QString(QChar(cell.Letter))) << square;
+      const auto named = [&] { return Square(square)->text(QAccessible::Name); };
+      const QString letter(QChar(cell.Letter));
+      EXPECT_TRUE(testing_gui::WaitUntil([&] { return named() == letter; }))
+          << "square " << square << " to be named " << cell.Letter << "; it is named "
+          << named().toStdString();
     }
   }
 }
@@ -177,8 +181,12 @@ TEST_F(AccessibilityTest, QuestionMarkIsAHintButtonThatCanBePressed) {
   ASSERT_NE(actions, nullptr);
   ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
   actions->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(Box(1, 1)->text(QAccessible::Value), "V");  // VIOLIN
-  EXPECT_EQ(Box(2, 1)->text(QAccessible::Value), "A");  // AIM
+  // VIOLIN and AIM
+  const auto firsts = [&] {
+    return Box(1, 1)->text(QAccessible::Value) + Box(2, 1)->text(QAccessible::Value);
+  };
+  EXPECT_TRUE(testing_gui::WaitUntil([&] { return firsts() == "VA"; }))
+      << "the hint to show V and A in the first boxes; they show " << firsts().toStdString();
 }
 
 TEST_F(AccessibilityTest, ButtonsAndTheWindowAreNamedAsShown) {

@@ -570,7 +570,7 @@ TEST_F(BoardTest, ExitAndTheCloseControlUnloadTheBoard) {
     Open(5);
     Type(Box(2, 1), "Q");
     close();
-    EXPECT_TRUE(d.WaitUntil([&] { return !board.IsLoaded(); }));
+    d.Await("the board to unload", [&] { return !board.IsLoaded(); });
     EXPECT_EQ(puzzleNum, 5);
     d.Settle();
     Open(5);
@@ -583,9 +583,11 @@ TEST_F(BoardTest, ExitAndTheCloseControlUnloadTheBoard) {
 TEST_F(BoardTest, AccessKeysPressTheButtons) {
   Open(1);
   d.PressAccessKey(kBoard, 'a');
-  EXPECT_TRUE(d.WaitUntil([&] { return Shown(Letter(15)) == "V"; }));
+  d.ExpectSoon(
+      "square 15 after Alt+A", [&] { return Shown(Letter(15)); }, std::string("V"));
   d.PressAccessKey(kBoard, 'n');
-  EXPECT_TRUE(d.WaitUntil([&] { return puzzleNum == 2; }));
+  d.ExpectSoon(
+      "the puzzle after Alt+N", [&] { return int(puzzleNum); }, 2);
 }
 
 }  // namespace

@@ -72,12 +72,20 @@ class KeysAndFocusTest : public MenuFixture {
       ExpectBoard(focusAfter, shown);
     });
   }
+  // What the program changes is waited for; what it must leave alone was settled when the input
+  // was handled (driver.h).
   void ExpectBoard(const char* focus, const Shown& shown) {
     ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu, kBoard}));
     EXPECT_EQ(d.FormCaption(kBoard), kPuzzleOne);
-    EXPECT_EQ(d.FocusedControl(kBoard), focus);
-    for (const auto& [control, text] : shown)
-      EXPECT_EQ(d.ShownText(kBoard, control), text) << control;
+    ExpectFocus(kBoard, focus);
+    for (const auto& control : shown)
+      d.ExpectSoon(
+          control.first, [&] { return d.ShownText(kBoard, control.first); }, control.second);
+  }
+  void ExpectFocus(const char* form, const std::string& focus, const char* file = __builtin_FILE(),
+                   int line = __builtin_LINE()) {
+    d.ExpectSoon(
+        "the focus", [&] { return d.FocusedControl(form); }, focus, file, line);
   }
   std::vector<std::string> Windows() {
     std::vector<std::string> shown = d.VisibleForms();
@@ -306,10 +314,10 @@ TEST_F(KeysAndFocusTest, BoardUnloadedWhileItsBoxWaits) {
     });
     d.Settle();
     ASSERT_FALSE(program.Ended());
-    EXPECT_EQ(d.FocusedControl(kMenu), "CmdPuz01");
+    ExpectFocus(kMenu, "CmdPuz01");
     // The keys go on where the focus is: Tab to the next puzzle's button.
     d.SendKeystroke(kMenu, Pressed(Key::Tab));
-    EXPECT_EQ(d.FocusedControl(kMenu), "CmdPuz02");
+    ExpectFocus(kMenu, "CmdPuz02");
   }
 }
 
@@ -325,7 +333,7 @@ TEST_F(KeysAndFocusTest, ClicksBehindTheCreditBox) {
                          });
   EXPECT_TRUE(seen.shown);
   EXPECT_EQ(Windows(), (std::vector<std::string>{kMenu}));
-  EXPECT_EQ(d.FocusedControl(kMenu), "CmdPuz17");
+  ExpectFocus(kMenu, "CmdPuz17");
 }
 
 TEST_F(KeysAndFocusTest, PlainLettersOnTheMenuPressNothing) {
@@ -335,7 +343,7 @@ TEST_F(KeysAndFocusTest, PlainLettersOnTheMenuPressNothing) {
     Send(kMenu, {Plain('x')});
     EXPECT_FALSE(program.Ended());
     ASSERT_EQ(Windows(), (std::vector<std::string>{kMenu}));
-    EXPECT_EQ(d.FocusedControl(kMenu), focus);
+    ExpectFocus(kMenu, focus);
   }
 }
 
@@ -358,7 +366,7 @@ TEST_F(KeysAndFocusTest, KeyThatClosedTheBoardActsNoFurther) {
     Send(kMenu, row.afterwards);
     ASSERT_FALSE(program.Ended());
     EXPECT_EQ(Windows(), (std::vector<std::string>{kMenu}));
-    EXPECT_EQ(d.FocusedControl(kMenu), "CmdPuz01");
+    ExpectFocus(kMenu, "CmdPuz01");
   }
 }
 

@@ -195,7 +195,7 @@ TEST_F(MainMenuTest, InstructionsHideTheMenuAndComeBackTheSameWay) {
           EXPECT_EQ(d.FocusedControl(kInstructions), "cmdOK");
           d.MoveForm(kInstructions, {5, 5});  // the next opening is placed afresh
           close();
-          EXPECT_TRUE(d.WaitUntil([&] { return !menu.FrmInstructions().IsLoaded(); }));
+          d.Await("the instructions to unload", [&] { return !menu.FrmInstructions().IsLoaded(); });
         });
     EXPECT_TRUE(d.FormVisible(kMenu));
     EXPECT_FALSE(menu.FrmInstructions().IsLoaded());
@@ -244,7 +244,7 @@ TEST_F(MainMenuTest, ExitOrClosingTheMenuEndsTheProgram) {
     app::MainMenu fresh{run};
     fresh.Show();
     end();
-    EXPECT_TRUE(d.WaitUntil([&] { return run.Ended(); })) << how;
+    d.Await(std::string(how) + " to end the program", [&] { return run.Ended(); });
     EXPECT_FALSE(fresh.IsLoaded()) << how;
     d.Settle();
     EXPECT_EQ(d.VisibleForms(), std::vector<std::string>{}) << how;

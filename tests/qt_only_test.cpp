@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -63,16 +64,21 @@ TEST_F(QtOnlyTest, AScreenReadersPressBehindABoxDoesNothingWhenItLandsLater) {
   menu.frmQuote().Show();
   for (const char* name : {"cmdStartOver", "CmdExit", "CmdNext"}) {
     SCOPED_TRACE(name);
+    const QPointer<QPushButton> pressed = Control<QPushButton>("frmQuote", name);
     testing_gui::AnswerMessageBox(
         [] { QTest::mouseClick(Control("frmQuote", "cmdStartOver"), Qt::LeftButton); },
         QMessageBox::Cancel,
-        [name] {
-          QAccessibleInterface* button =
-              QAccessible::queryAccessibleInterface(Control<QPushButton>("frmQuote", name));
-          button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        [&] {
+          QAccessible::queryAccessibleInterface(pressed)->actionInterface()->doAction(
+              QAccessibleActionInterface::pressAction());
         });
-    // Long enough for the press to land; a box it opened is answered so that nothing hangs.
-    const auto late = testing_gui::AnswerMessageBox([] { QTest::qWait(300); }, QMessageBox::Cancel);
+    // The press lands once the button is up again; a box it opened is answered so that nothing
+    // hangs.
+    bool landed = false;
+    const auto late = testing_gui::AnswerMessageBox(
+        [&] { landed = testing_gui::WaitUntil([&] { return !pressed || !pressed->isDown(); }); },
+        QMessageBox::Cancel);
+    EXPECT_TRUE(landed) << "the press did not land";
     EXPECT_FALSE(late.shown);
     ASSERT_TRUE(menu.frmQuote().IsLoaded());
     EXPECT_EQ(menu.PuzzleNum, 1);

@@ -261,7 +261,7 @@ TEST_F(ToolkitTest, LabelClicksAndAccessKeysRunHandlers) {
   d.Click(kForm, "lblPlain");
   EXPECT_EQ(form.clicks, 1);
   d.PressAccessKey(kForm, 'g');
-  EXPECT_TRUE(d.WaitUntil([&] { return form.clicks == 2; }));
+  d.Await("Alt+G to press Go", [&] { return form.clicks == 2; });
   // Enter and Escape press nothing: the forms have no default or cancel button.
   d.Focus(kForm, "txtOne");
   d.PressKey(kForm, "txtOne", driver::Key::Enter);
@@ -288,10 +288,12 @@ TEST_F(ToolkitTest, EnterAndSpacePressTheFocusedButtonWhereverTheFocusCameFrom) 
     for (driver::Key key : {driver::Key::Enter, driver::Key::Space}) {
       SCOPED_TRACE(how);
       focus();
-      ASSERT_EQ(d.FocusedControl(kForm), "cmdGo");
+      ASSERT_TRUE(d.ExpectSoon(
+          "the focus", [&] { return d.FocusedControl(kForm); }, std::string("cmdGo")));
       const int before = form.clicks;
       d.PressKey(kForm, "", key);
-      EXPECT_TRUE(d.WaitUntil([&] { return form.clicks == before + 1; })) << int(key);
+      d.Await(key == driver::Key::Enter ? "Enter to press Go" : "Space to press Go",
+              [&] { return form.clicks == before + 1; });
     }
   }
 }

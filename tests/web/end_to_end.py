@@ -12,7 +12,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import Site, open_browser  # noqa: E402
+from browser import PATIENCE, Site, open_browser  # noqa: E402
 
 # Keeps the elements the page was served with, before any script of the game has run.
 SERVED = """
@@ -81,13 +81,30 @@ class Session:
         self.b = browser
         self.failures = []
 
-    def wait(self, condition, what):
-        self.b.wait(condition, what)
+    def wait(self, condition, what, seen=None):
+        self.b.wait(condition, what, seen)
 
     def check(self, ok, what):
+        """For what holds once a wait has passed, or of the page alone."""
         print(("ok    " if ok else "FAIL  ") + what, flush=True)
         if not ok:
             self.failures.append(what)
+
+    def expect(self, what, read, want=True):
+        """What the program is to do: waited for until read() gives `want`, within the patience;
+        a failure says what it gave last. A check that the program did nothing instead reads after
+        something it did afterwards has shown, as it takes what the player does in turn."""
+        seen = []
+
+        def holds():
+            seen[:] = [read()]
+            return seen[0] == want
+
+        try:
+            self.b.wait(holds, what)
+            self.check(True, what)
+        except TimeoutError:
+            self.check(False, f"{what} (waited {PATIENCE:g} s; it was {seen[0]!r})")
 
     def started(self):
         """The program has started: it has taken over the menu that the page was served with."""
@@ -159,18 +176,12 @@ def solve_violin(s):
     s.wait(lambda: s.shown("frmQuote"), "puzzle 1 is open")
     s.click("frmQuote", "txtW01L01")
     s.b.type_text("V", "Tab", "I", "Tab", "O", "Tab", "L", "Tab", "I", "Tab", "N")
-    boxes = [s.text("frmQuote", f"txtW01L{c:02d}") for c in range(1, 7)]
-    s.check(boxes == list("VIOLIN"), f"the first clue's boxes hold VIOLIN: {boxes}")
+    s.expect("the first clue's boxes hold VIOLIN",
+             lambda: [s.text("frmQuote", f"txtW01L{c:02d}") for c in range(1, 7)], list("VIOLIN"))
     s.click("frmQuote", "cmdUpdate")
-
-    def shown():
-        return [s.text("frmQuote", letter(n)) for n in (15, 59, 29, 58, 7, 53)]
-
-    # The program takes the click from the page's queue on its next turn.
-    with contextlib.suppress(TimeoutError):
-        s.wait(lambda: shown() == list("VIOLIN"), "Update has moved VIOLIN into the squares")
-    squares = shown()
-    s.check(squares == list("VIOLIN"), f"squares 15, 59, 29, 58, 7, 53 read VIOLIN: {squares}")
+    s.expect("squares 15, 59, 29, 58, 7, 53 read VIOLIN",
+             lambda: [s.text("frmQuote", letter(n)) for n in (15, 59, 29, 58, 7, 53)],
+             list("VIOLIN"))
 
 
 def accessible(s):
@@ -190,12 +201,13 @@ def early_click(s, site):
     s.wait(lambda: b.evaluate("return typeof window.wlStart === 'function'"),
            "the program is held back")
     s.click("FrmMain", "CmdPuz01")
+    # The program is held back: nothing can have come of the click yet.
     s.check(not s.windows("frmQuote") and not s.started(),
             "the menu is on the page, and clicked, before the program has started")
     b.evaluate("window.wlStart()")
     s.wait(lambda: s.started() and s.shown("frmQuote"), "the held program starts")
-    s.check(s.caption("frmQuote").endswith("#1"),
-            "a click on the menu before the program started opens its puzzle once it has")
+    s.expect("a click on the menu before the program started opens its puzzle once it has",
+             lambda: s.caption("frmQuote").endswith("#1"))
     # Not left before its service worker is installed: WebKitGTK fires no install event at a
     # worker whose page went away while it was registered, and the registration stays installing
     # for the rest of the browser's session.
@@ -215,8 +227,8 @@ def click_while_made_ahead(s):
     made = b.evaluate("return window.wlMadeWhenClicked")
     s.check(0 < made < len(whole),
             f"the click came while a window was being made ahead ({made} of its controls made)")
-    s.check(b.evaluate(CONTROLS, window_selector("frmQuote")) == whole,
-            f"the board it opened shows all {len(whole)} controls as one made at once")
+    s.expect(f"the board it opened shows all {len(whole)} controls as one made at once",
+             lambda: b.evaluate(CONTROLS, window_selector("frmQuote")), whole)
 
 
 def play(s, root):
@@ -225,34 +237,41 @@ def play(s, root):
     s.wait(s.started, "the program has started")
     s.check(s.served_menu_taken_over(),
             "the page is served with the menu, which the program takes over as it stands")
-    s.check(s.shown("FrmMain"), "the menu is shown")
+    s.expect("the menu is shown", lambda: s.shown("FrmMain"))
     s.check(b.evaluate("return document.title") == "Velmora's Wordlooms",
             "the page is titled as the menu's window")
 
     solve_violin(s)
-    s.check(s.inert("FrmMain"), "the menu takes no input while the board is up")
+    s.expect("the menu takes no input while the board is up", lambda: s.inert("FrmMain"))
 
-    # A second letter typed into a full box does not enter it.
+    # A second letter typed into a full box does not enter it: read once a letter typed after it
+    # into an empty box has shown.
     s.click("frmQuote", "txtW01L01")
     b.type_text("X")
+    s.click("frmQuote", "txtW02L01")
+    b.type_text("A")
+    s.expect("a letter typed into an empty box enters it", lambda: s.text("frmQuote", "txtW02L01"),
+             "A")
     s.check(s.text("frmQuote", "txtW01L01") == "V", "a full box keeps its one letter")
 
     if b.engine == "chromium":
         # What a screen reader is offered: the hint is a button called "Hint", and the boxes say
         # where they stand.
-        nodes = accessible(s)
-        s.check(("button", "Hint") in nodes, "(Chromium) the hint is a button called Hint")
-        s.check(any(role == "textbox" and name and "square 15" in name for role, name in nodes),
-                "(Chromium) the first box is named with its square")
+        s.expect("(Chromium) the hint is a button called Hint",
+                 lambda: ("button", "Hint") in accessible(s))
+        s.expect("(Chromium) the first box is named with its square",
+                 lambda: any(role == "textbox" and name and "square 15" in name
+                             for role, name in accessible(s)))
 
     # Start Over, answered Cancel from the keys (Tab from OK to Cancel, then Enter): nothing erased.
     s.click("frmQuote", "cmdStartOver")
     s.wait(lambda: s.message_box() is not None, "the Start Over box is up")
     s.check("start this wordloom over" in s.message_box(), "the box asks before erasing")
     if b.engine == "chromium":
-        s.check(not any(role == "textbox" for role, _ in accessible(s)),
-                "(Chromium) the board's boxes are out of the accessibility tree while the box is up")
+        s.expect("(Chromium) the board's boxes are out of the accessibility tree while the box "
+                 "is up", lambda: not any(role == "textbox" for role, _ in accessible(s)))
     b.type_text("Tab", "Enter")
+    # The box goes as the program takes its answer, and what the answer does comes with it.
     s.wait(lambda: s.message_box() is None, "the box is answered")
     s.check(s.text("frmQuote", letter(15)) == "V", "Cancel erases nothing")
 
@@ -261,8 +280,8 @@ def play(s, root):
     s.wait(lambda: s.message_box() is not None, "the Start Over box is up again")
     b.type_text("Enter")
     s.wait(lambda: s.message_box() is None, "the box is answered with Enter")
-    s.check(s.text("frmQuote", letter(15)) == "" and s.text("frmQuote", "txtW01L01") == "",
-            "OK erases the squares and the boxes")
+    s.expect("OK erases the squares and the boxes",
+             lambda: [s.text("frmQuote", letter(15)), s.text("frmQuote", "txtW01L01")], ["", ""])
 
     # Next, with its access key, through to the last puzzle and past it.
     for puzzle in range(2, 26):
@@ -271,14 +290,14 @@ def play(s, root):
     s.check(True, "Alt+N moves through puzzles 2 to 25")
     s.click("frmQuote", "CmdNext")
     s.wait(lambda: not s.shown("frmQuote"), "Next past 25 closes the board")
-    s.check(not s.inert("FrmMain"), "the menu takes input again")
+    s.expect("the menu takes input again", lambda: not s.inert("FrmMain"))
 
     # The instructions stand in for the menu until OK.
     s.click("FrmMain", "CmdInstructions")
     s.wait(lambda: s.shown("FrmInstructions"), "the instructions are up")
-    s.check(not s.shown("FrmMain"), "the menu is hidden behind the instructions")
-    s.check(s.text("FrmInstructions", "lblInstructions").startswith("Fill in the answers"),
-            "the instructions read from their start")
+    s.expect("the menu is hidden behind the instructions", lambda: not s.shown("FrmMain"))
+    s.expect("the instructions read from their start",
+             lambda: s.text("FrmInstructions", "lblInstructions").startswith("Fill in the answers"))
     s.click("FrmInstructions", "cmdOK")
     s.wait(lambda: s.shown("FrmMain") and not s.windows("FrmInstructions"),
            "OK brings the menu back")
@@ -287,13 +306,11 @@ def play(s, root):
     s.click("FrmMain", "CmdExit")
     s.wait(lambda: not b.evaluate("return document.querySelector('.wl-window') !== null"),
            "the game ends")
-    s.check("The game has ended." in b.evaluate(
-        "return document.getElementById('screen').textContent"),
-        "the page says that the game has ended")
+    s.expect("the page says that the game has ended", lambda: "The game has ended." in b.evaluate(
+        "return document.getElementById('screen').textContent"))
     b.click(".wl-ended button")
     s.wait(s.started, "the game starts again")
-    s.check(s.shown("FrmMain"), "the menu is shown again")
-    s.check(True, "Play again starts the game afresh")
+    s.expect("Play again starts the game afresh with the menu shown", lambda: s.shown("FrmMain"))
 
 
 def tap(s, selector):
@@ -312,23 +329,23 @@ def board_in_view(s, view, phone):
     s.wait(lambda: not s.out_of_view(), f"the menu fits {view}")
     s.click("FrmMain", "CmdPuz01")
     s.wait(lambda: s.shown("frmQuote"), f"puzzle 1 is open at {view}")
-    out = s.out_of_view()
-    s.check(not out, f"at {view} the board and the menu are in view: {out or 'all'}")
+    s.expect(f"at {view} the board and the menu are in view", s.out_of_view, [])
     box = control_selector("frmQuote", "txtW01L03")
     if phone:
         tap(s, box)
     else:
         s.b.click(box)
-    s.check(s.focused() == "txtW01L03", f"at {view} a {'tap' if phone else 'click'} on a box "
-            "focuses it")
+    s.expect(f"at {view} a {'tap' if phone else 'click'} on a box focuses it", s.focused,
+             "txtW01L03")
+    # A browser that zooms in on a focused box does so as it next draws the page.
+    s.b.frames_drawn()
     s.check(s.b.evaluate("return visualViewport.scale") == 1,
             f"at {view} the page keeps its scale when a box takes the focus")
     if phone:
         keyboard_up(s, view)
     s.click("frmQuote", "cmdStartOver")
     s.wait(lambda: s.message_box() is not None, f"the Start Over box is up at {view}")
-    out = s.out_of_view()
-    s.check(not out, f"at {view} the Start Over box is in view: {out or 'all'}")
+    s.expect(f"at {view} the Start Over box is in view", s.out_of_view, [])
     s.b.type_text("Escape")
     s.wait(lambda: s.message_box() is None, "the box is answered with Escape")
     s.b.click(window_selector("frmQuote") + " .wl-close")
@@ -363,10 +380,10 @@ def keyboard_up(s, view):
         return top >= 0 and bottom <= shown + 0.5
 
     # The page fits the screen to the smaller view once told of it.
-    s.wait(in_view, f"at {view} the box is in view above the keyboard")
-    top, bottom, shown = s.b.evaluate(IN_VISUAL_VIEW, box)
-    s.check(s.focused() == "txtW07L01", f"at {view} with the keyboard up the box keeps the focus "
-            f"and stays in view: {top:.0f} to {bottom:.0f} of {shown:.0f}")
+    s.wait(in_view, f"at {view} the box is in view above the keyboard",
+           lambda: s.b.evaluate(IN_VISUAL_VIEW, box))
+    s.expect(f"at {view} with the keyboard up the box keeps the focus and stays in view",
+             lambda: s.focused() == "txtW07L01" and in_view())
     cdp("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
     s.wait(lambda: s.b.evaluate("return visualViewport.height") == height,
@@ -427,8 +444,8 @@ def offline(s, site):
     site.close()
     b.reload()
     s.wait(s.started, "the game starts with the server gone")
-    s.check(b.evaluate("return navigator.serviceWorker.controller !== null"),
-            "the page came from the files kept offline")
+    s.expect("the page came from the files kept offline",
+             lambda: b.evaluate("return navigator.serviceWorker.controller !== null"))
     solve_violin(s)
 
 
