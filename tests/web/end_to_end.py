@@ -21,6 +21,42 @@ addEventListener('DOMContentLoaded', function() {
 });
 """
 
+# For each window as it is shown, the screen's scale in the first frame that draws it (1 unscaled).
+FIRST_FRAMES = """
+window.wlFirstFrame = {};
+addEventListener('DOMContentLoaded', function() {
+  var screen = document.getElementById('screen');
+  var shown = {};
+  (function look() {
+    requestAnimationFrame(function() {
+      var now = {};
+      screen.querySelectorAll(':scope > .wl-window[data-name]:not([hidden])').forEach(function(w) {
+        now[w.dataset.name] = true;
+        var scale = /scale\\(([^)]*)\\)/.exec(screen.style.transform);
+        if (!shown[w.dataset.name]) window.wlFirstFrame[w.dataset.name] = scale ? +scale[1] : 1;
+      });
+      Object.keys(shown).forEach(function(name) {
+        if (!now[name]) delete window.wlFirstFrame[name];
+      });
+      shown = now;
+      look();
+    });
+  })();
+});
+"""
+
+# The largest scale at which the shown windows, with their top-left margins mirrored, fit the
+# whole view.
+LARGEST_FIT = """
+var width = 0, height = 0;
+document.querySelectorAll('#screen > .wl-window:not(.wl-message-box):not([hidden])')
+    .forEach(function(w) {
+      width = Math.max(width, 2 * w.offsetLeft + w.offsetWidth);
+      height = Math.max(height, 2 * w.offsetTop + w.offsetHeight);
+    });
+return Math.min(1, innerWidth / width, innerHeight / height);
+"""
+
 # Holds the program back from starting until the test calls window.wlStart().
 HELD = """
 var compileStreaming = WebAssembly.compileStreaming;
@@ -91,14 +127,15 @@ class Session:
             self.failures.append(what)
 
     def expect(self, what, read, want=True):
-        """What the program is to do: waited for until read() gives `want`, within the patience;
-        a failure says what it gave last. A check that the program did nothing instead reads after
-        something it did afterwards has shown, as it takes what the player does in turn."""
+        """What the program is to do: waited for until read() gives `want` (or, for a function,
+        a value it holds true of), within the patience; a failure says what it gave last. A check
+        that the program did nothing instead reads after something it did afterwards has shown,
+        as it takes what the player does in turn."""
         seen = []
 
         def holds():
             seen[:] = [read()]
-            return seen[0] == want
+            return want(seen[0]) if callable(want) else seen[0] == want
 
         try:
             self.b.wait(holds, what)
@@ -330,6 +367,11 @@ def board_in_view(s, view, phone):
     s.click("FrmMain", "CmdPuz01")
     s.wait(lambda: s.shown("frmQuote"), f"puzzle 1 is open at {view}")
     s.expect(f"at {view} the board and the menu are in view", s.out_of_view, [])
+    # So that a tap as soon as the board is seen lands where the player saw it.
+    s.expect(f"at {view} the first frame that draws the board draws the screen at the largest "
+             "scale that fits the view", lambda: [s.b.evaluate(
+                 "return window.wlFirstFrame.frmQuote"), s.b.evaluate(LARGEST_FIT)],
+             lambda scales: scales[0] is not None and abs(scales[0] - scales[1]) < 1e-4)
     box = control_selector("frmQuote", "txtW01L03")
     if phone:
         tap(s, box)
@@ -453,7 +495,7 @@ def main():
     engine, folder = sys.argv[1], sys.argv[2]
     started = time.monotonic()
     site = Site(folder, record_errors=True)
-    site.head_scripts.append(SERVED)
+    site.head_scripts += [SERVED, FIRST_FRAMES]
     with contextlib.closing(site), open_browser(engine) as browser:
         session = Session(browser)
         try:
