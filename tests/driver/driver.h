@@ -142,11 +142,12 @@ class Driver {
   // mouse pressed and released at the control's centre through the platform's own input, taken
   // by whatever is shown there as the platform decides.
   // Each returns once the input has reached the program and the program has handled it and all
-  // it queued: where the platform delivers the input apart from the program (the browser's input
-  // from outside the page, Wine's system input), that is waited for, within the patience of
-  // stall.h. So a check that something did not happen reads after the input, not before it. What
-  // the platform does afterwards on its own (a window activated, a screen reader's press that
-  // lands a moment later) is for the check to wait for: see Await and ExpectSoon.
+  // it queued: the browser's input, which a harness outside the page delivers, is waited for
+  // within the patience of stall.h; Wine's system input and input-method manager have queued
+  // theirs for the program when they return. So a check that something did not happen reads
+  // after the input, not before it. What the platform does afterwards on its own (a window
+  // activated, a screen reader's press that lands a moment later) is for the check to wait for:
+  // see Await and ExpectSoon.
   virtual void Click(std::string_view form, std::string_view control) = 0;
   virtual void ClickAsPlayer(std::string_view form, std::string_view control) = 0;
   // Each character of `text` as a key press that carries it.
