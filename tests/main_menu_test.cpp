@@ -120,7 +120,16 @@ TEST_F(MainMenuTest, MenuTakesNoInputWhileTheBoardIsOpen) {
                  // Through the window system, as a player's click and keys would come.
                  d.ClickAsPlayer(kMenu, "CmdPuz09");
                  d.PressAccessKey(kMenu, 'x');
-                 d.Pause(200);
+                 // A letter typed on the board after them shows only once they have been
+                 // handled.
+                 d.ClickAsPlayer(kBoard, "txtW01L01");
+                 d.ExpectSoon(
+                     "the focus on the clicked box", [&] { return d.FocusedControl(kBoard); },
+                     std::string("txtW01L01"));
+                 d.SendKeystroke(kBoard, {.letter = 'k'});
+                 d.ExpectSoon(
+                     "the letter typed on the board",
+                     [&] { return d.ShownText(kBoard, "txtW01L01"); }, std::string("k"));
                  EXPECT_EQ(menu.PuzzleNum, 3);
                  EXPECT_TRUE(menu.IsLoaded());
                  // And through a screen reader's actions, which reach the control itself.

@@ -264,9 +264,14 @@ TEST_F(ToolkitTest, LabelClicksAndAccessKeysRunHandlers) {
   d.Await("Alt+G to press Go", [&] { return form.clicks == 2; });
   // Enter and Escape press nothing: the forms have no default or cancel button.
   d.Focus(kForm, "txtOne");
+  d.SetBoxText(kForm, "txtOne", "");
   d.PressKey(kForm, "txtOne", driver::Key::Enter);
   d.PressKey(kForm, "txtOne", driver::Key::Escape);
-  d.Pause(150);
+  // A letter typed after them shows only once they have been handled.
+  d.Type(kForm, "txtOne", "k");
+  d.ExpectSoon(
+      "the letter typed after Enter and Escape", [&] { return d.ShownText(kForm, "txtOne"); },
+      std::string("k"));
   EXPECT_EQ(form.clicks, 2);
   EXPECT_TRUE(form.IsLoaded());
 }
