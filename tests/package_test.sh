@@ -31,10 +31,22 @@ for path in ./usr/bin/wordlooms ./usr/share/applications/$id.desktop \
   grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
 done
 
-# Unpacked, the program starts and keeps running until stopped.
+# Unpacked, the program starts: its menu comes up on a screen of its own (within the tests'
+# patience, so that a program that hangs before it shows fails), and it is still running when
+# stopped.
 dpkg-deb -x "$deb" "$scratch/root"
+patience=$((${WORDLOOMS_TEST_PATIENCE_MS:-30000} / 1000))
 status=0
-XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root/usr/bin/wordlooms" ||
-  status=$?
-[ "$status" -eq 124 ] || fail "the unpacked program ended with status $status"
+XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb xvfb-run -a bash -c '
+  "$1" & program=$!
+  if ! timeout "$2" xdotool search --sync --name "$3" >/dev/null; then
+    echo "FAIL: no menu came up within $2 s" >&2
+    kill $program 2>/dev/null
+    exit 1
+  fi
+  kill -TERM $program 2>/dev/null
+  wait $program
+' starter "$scratch/root/usr/bin/wordlooms" "$patience" "^Velmora's Wordlooms\$" || status=$?
+[ "$status" -eq 143 ] ||
+  fail "the unpacked program showed no menu or ended on its own (status $status)"
 echo "package is complete and its program starts"
