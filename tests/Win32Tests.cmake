@@ -24,7 +24,7 @@ function(wordlooms_wine_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    TIMEOUT 300 FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
+    TIMEOUT ${WORDLOOMS_TEST_TIMEOUT} FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
   if(ARG_WINDOWS)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK screen)
   endif()
@@ -40,8 +40,9 @@ wordlooms_wine_test(text_fit_test WINDOWS
   SOURCES text_fit_test.cpp LIBS wordlooms_app wordlooms_win32_driver)
 foreach(dpi 120 144)
   add_test(NAME text_fit_test_${dpi}dpi COMMAND text_fit_test --gtest_filter=TextFits.*)
-  set_tests_properties(text_fit_test_${dpi}dpi PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED wine
-    RESOURCE_LOCK screen ENVIRONMENT "${wine_environment};WORDLOOMS_TEST_DPI=${dpi}")
+  set_tests_properties(text_fit_test_${dpi}dpi PROPERTIES
+    TIMEOUT ${WORDLOOMS_TEST_TIMEOUT} FIXTURES_REQUIRED wine RESOURCE_LOCK screen
+    ENVIRONMENT "${wine_environment};WORDLOOMS_TEST_DPI=${dpi}")
 endforeach()
 
 wordlooms_wine_test(keys_and_focus_test WINDOWS
@@ -73,5 +74,5 @@ add_test(NAME wine_start
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_session.sh start ${WORDLOOMS_WINE_PREFIX})
 add_test(NAME wine_stop
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_session.sh stop ${WORDLOOMS_WINE_PREFIX})
-set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
-set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT ${WORDLOOMS_TEST_TIMEOUT})
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT ${WORDLOOMS_TEST_TIMEOUT})
