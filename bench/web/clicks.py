@@ -14,7 +14,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import ENGINES, open_browser, served  # noqa: E402
+from engines import ENGINES, open_browser  # noqa: E402
+from serve import served  # noqa: E402
 
 # For each click, the time from the click's arrival to the end of the first frame drawn after the
 # program's first change of the page (a message posted from that frame arrives once it is drawn; a

@@ -17,7 +17,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import ENGINES, open_browser, served  # noqa: E402
+from engines import ENGINES, open_browser  # noqa: E402
+from serve import served  # noqa: E402
 from clicks import READING, RECORD, click_timed, menu_taken_over, speeds  # noqa: E402
 
 PAGE = """<!doctype html>

@@ -12,7 +12,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import PATIENCE, Site, open_browser  # noqa: E402
+from browser import PATIENCE  # noqa: E402
+from engines import open_browser  # noqa: E402
+from serve import Site  # noqa: E402
 
 # Keeps the elements the page was served with, before any script of the game has run.
 SERVED = """

@@ -9,7 +9,9 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import ScriptTimeout, open_browser, served  # noqa: E402
+from browser import ScriptTimeout  # noqa: E402
+from engines import open_browser  # noqa: E402
+from serve import served  # noqa: E402
 
 TIME_LIMIT = 280  # seconds for one program
 # As the page's requests number the modifiers.

@@ -9,7 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
-from browser import open_browser, served  # noqa: E402
+from engines import open_browser  # noqa: E402
+from serve import served  # noqa: E402
 
 # Name, width, height, device scale, whether a phone.
 VIEWS = [("phone-upright", 390, 844, 3, True), ("phone-turned", 844, 390, 3, True),

@@ -1,18 +1,11 @@
-"""A folder served on the loopback address and a browser to drive, in any of three engines, with
-the few operations that the browser tests, the end-to-end session, the screenshots and the
-benchmark need. open_browser(engine) gives a Browser; each engine's module makes its own."""
+"""A browser to drive, with the few operations that the browser tests, the end-to-end session, the
+screenshots and the benchmark need: what every engine shares. Each engine's module fills in its
+protocol's half; engines.open_browser(engine) gives one."""
 
-import contextlib
 import json
 import os
 import subprocess
-import sys
 import time
-
-sys.path.insert(0, os.path.dirname(__file__))
-from serve import Site, served  # noqa: E402,F401  (the tests take both from here)
-
-ENGINES = ("chromium", "firefox", "webkit")
 
 # How long a wait on the page lasts, in seconds: a loaded two-core machine meets it with room to
 # spare, so that it stops a hang rather than timing the machine. WORDLOOMS_TEST_PATIENCE_MS sets
@@ -166,19 +159,3 @@ def reap(process, patience=5):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
-
-
-@contextlib.contextmanager
-def open_browser(engine, width=1024, height=768, scale=1):
-    """A browser of the engine with a fresh profile, its view width x height at the device scale,
-    reaching no host but this one; quit, and its processes reaped, at the end."""
-    if engine == "chromium":
-        from chromium import chromium_browser as make
-    elif engine == "firefox":
-        from firefox import firefox_browser as make
-    elif engine == "webkit":
-        from webkit import webkit_browser as make
-    else:
-        raise ValueError(f"no engine {engine!r}: one of {', '.join(ENGINES)}")
-    with make(width, height, scale) as browser:
-        yield browser
