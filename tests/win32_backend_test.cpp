@@ -5,6 +5,8 @@
 
 #include <oleacc.h>
 
+#include <optional>
+
 #include "app/main_menu.h"
 #include "board/board.h"
 #include "board/control_names.h"
@@ -112,7 +114,28 @@ int FontHeight(HWND control) {
   return font.lfHeight;
 }
 
-TEST(Win32Backend, FormsAreLaidOutAtTheScreensResolution) {
+// A driver at the screen's own resolution, its program, and a puzzle's board to show.
+class Win32Backend : public ::testing::Test {
+ protected:
+  // Shows puzzle `number`'s board as it first draws.
+  void ShowBoard(std::int16_t number) {
+    puzzleNum = number;
+    board.emplace(program, puzzleNum);
+    board->Show();
+    d.Settle();
+  }
+  void TearDown() override {
+    if (board && board->IsLoaded()) board->Unload();
+    d.Settle();
+  }
+
+  driver::Win32Driver d;
+  toolkit::Program program{d.Backend()};
+  std::int16_t puzzleNum = 1;
+  std::optional<board::Board> board;
+};
+
+TEST(Win32BackendAtEachResolution, FormsAreLaidOut) {
   // Twips to pixels rounds to the nearest pixel. A control's last pixel is where its last 15
   // twips start, so that controls the design overlaps by 15 twips share one line at any dpi.
   struct Case {
@@ -145,7 +168,7 @@ TEST(Win32Backend, FormsAreLaidOutAtTheScreensResolution) {
   }
 }
 
-TEST(Win32Backend, BoxesNeverHoldHalfACharacter) {
+TEST_F(Win32Backend, BoxesNeverHoldHalfACharacter) {
   const wchar_t high = 0xD83D;  // the two halves of 😀
   const wchar_t low = 0xDE00;
   struct Case {
@@ -161,8 +184,6 @@ TEST(Win32Backend, BoxesNeverHoldHalfACharacter) {
       {"a second half after a letter is dropped", {L'x', low}, L"x"},
       {"two first halves, then a second", {high, high, low}, std::wstring{high, low}},
   };
-  driver::Win32Driver d;
-  toolkit::Program program(d.Backend());
   SmallForm form(program);
   form.Show();
   const HWND box = d.ControlHandle("FrmSmall", "txtBox");
@@ -182,9 +203,7 @@ TEST(Win32Backend, BoxesNeverHoldHalfACharacter) {
 
 // The box's context menu sends its Undo as WM_UNDO, and greys it when EM_CANUNDO says no: a box
 // undoes nothing, as Ctrl+Z does nothing.
-TEST(Win32Backend, ABoxUndoesNothingFromItsContextMenu) {
-  driver::Win32Driver d;
-  toolkit::Program program(d.Backend());
+TEST_F(Win32Backend, ABoxUndoesNothingFromItsContextMenu) {
   SmallForm form(program);
   form.Show();
   const HWND box = d.ControlHandle("FrmSmall", "txtBox");
@@ -198,9 +217,7 @@ TEST(Win32Backend, ABoxUndoesNothingFromItsContextMenu) {
   form.Unload();
 }
 
-TEST(Win32Backend, AModalFormDisablesTheOtherWindowsUntilItCloses) {
-  driver::Win32Driver d;
-  toolkit::Program program(d.Backend());
+TEST_F(Win32Backend, AModalFormDisablesTheOtherWindowsUntilItCloses) {
   app::MainMenu menu(program);
   menu.Show();
   const HWND main = d.FormHandle("FrmMain");
@@ -219,17 +236,17 @@ TEST(Win32Backend, AModalFormDisablesTheOtherWindowsUntilItCloses) {
                  });
     return seen;
   };
-  const Seen board = during("CmdPuz03", "frmQuote", "CmdExit");
-  EXPECT_FALSE(board.menuEnabled);
-  EXPECT_TRUE(board.menuVisible);
-  EXPECT_TRUE(board.formEnabled);
+  const Seen boardUp = during("CmdPuz03", "frmQuote", "CmdExit");
+  EXPECT_FALSE(boardUp.menuEnabled);
+  EXPECT_TRUE(boardUp.menuVisible);
+  EXPECT_TRUE(boardUp.formEnabled);
   EXPECT_TRUE(IsWindowEnabled(main));
   EXPECT_EQ(GetActiveWindow(), main);  // the menu is in front again
 
-  const Seen instructions = during("CmdInstructions", "FrmInstructions", "cmdOK");
-  EXPECT_FALSE(instructions.menuEnabled);
-  EXPECT_FALSE(instructions.menuVisible);
-  EXPECT_TRUE(instructions.formEnabled);
+  const Seen instructionsUp = during("CmdInstructions", "FrmInstructions", "cmdOK");
+  EXPECT_FALSE(instructionsUp.menuEnabled);
+  EXPECT_FALSE(instructionsUp.menuVisible);
+  EXPECT_TRUE(instructionsUp.formEnabled);
   EXPECT_TRUE(IsWindowEnabled(main));
   EXPECT_TRUE(IsWindowVisible(main));
 
@@ -258,9 +275,7 @@ TEST(Win32Backend, AModalFormDisablesTheOtherWindowsUntilItCloses) {
 
 // A message box belongs to the window that shows it: however it is answered, that window is the
 // active one again, with the focus where the player left it, so that keys reach it at once.
-TEST(Win32Backend, AfterAMessageBoxItsWindowIsActiveWithTheFocusWhereItWas) {
-  driver::Win32Driver d;
-  toolkit::Program program(d.Backend());
+TEST_F(Win32Backend, AfterAMessageBoxItsWindowIsActiveWithTheFocusWhereItWas) {
   app::MainMenu menu(program);
   menu.Show();
   std::string focused;
@@ -293,13 +308,8 @@ TEST(Win32Backend, AfterAMessageBoxItsWindowIsActiveWithTheFocusWhereItWas) {
 
 // Frames are single lines in the window-text colour: a box's on all four sides, and a square's
 // right edge also where a blank square overlaps it, at the end of every word.
-TEST(Win32Backend, BoxesAndWordEndSquaresAreClosedInBlack) {
-  driver::Win32Driver d;
-  toolkit::Program program(d.Backend());
-  std::int16_t puzzleNum = 1;
-  board::Board board(program, puzzleNum);
-  board.Show();
-  d.Settle();
+TEST_F(Win32Backend, BoxesAndWordEndSquaresAreClosedInBlack) {
+  ShowBoard(1);
   Repaint(d.FormHandle("frmQuote"));
   const toolkit::Color black{0, 0, 0};
   for (int square : {9, 11, 18, 26, 30, 34, 39, 47, 54, 56, 61}) {
@@ -310,19 +320,12 @@ TEST(Win32Backend, BoxesAndWordEndSquaresAreClosedInBlack) {
   }
   for (const char* name : {"txtW01L01", "txtW07L05"})
     EXPECT_EQ(GapsInFrame(d.ControlHandle("frmQuote", name)), kWholeFrame) << name;
-  board.Unload();
-  d.Settle();
 }
 
 // The box that Tab reaches is drawn whole, as it takes the focus and after it has left: also
 // when the player typed into the box before (as the control then paints itself on taking it).
-TEST(Win32Backend, ABoxReachedByTabAfterTypingKeepsItsFrame) {
-  driver::Win32Driver d;
-  toolkit::Program program(d.Backend());
-  std::int16_t puzzleNum = 1;
-  board::Board board(program, puzzleNum);
-  board.Show();
-  d.Settle();
+TEST_F(Win32Backend, ABoxReachedByTabAfterTypingKeepsItsFrame) {
+  ShowBoard(1);
   for (const bool typed : {true, false}) {
     SCOPED_TRACE(typed ? "typed first" : "not typed");
     d.Click("frmQuote", BoxNumbered(1, 21));
@@ -334,19 +337,12 @@ TEST(Win32Backend, ABoxReachedByTabAfterTypingKeepsItsFrame) {
     d.PressKey("frmQuote", "", driver::Key::Tab);
     EXPECT_EQ(GapsInFrame(reached), kWholeFrame) << "after the focus left";
   }
-  board.Unload();
-  d.Settle();
 }
 
 // A box typed into keeps all four edges once the focus has left it: the caret blinking over its
 // edge while the player typed takes no pixel of it away.
-TEST(Win32Backend, EveryBoxTypedIntoKeepsItsFourEdges) {
-  driver::Win32Driver d;
-  toolkit::Program program(d.Backend());
-  std::int16_t puzzleNum = 20;
-  board::Board board(program, puzzleNum);
-  board.Show();
-  d.Settle();
+TEST_F(Win32Backend, EveryBoxTypedIntoKeepsItsFourEdges) {
+  ShowBoard(20);
   const catalogue::Puzzle& puzzle = *catalogue::FindPuzzle(puzzleNum);
   for (int number = 1; number <= puzzle.LetterCount; ++number) {
     d.Click("frmQuote", BoxNumbered(puzzleNum, number));
@@ -358,24 +354,17 @@ TEST(Win32Backend, EveryBoxTypedIntoKeepsItsFourEdges) {
     ASSERT_EQ(d.ShownText("frmQuote", box), "w") << box;
     EXPECT_EQ(GapsInFrame(d.ControlHandle("frmQuote", box)), kWholeFrame) << "box " << number;
   }
-  board.Unload();
-  d.Settle();
 }
 
 // Next frames some squares and unframes others. Each is drawn as it now stands without a repaint
 // of the whole window: no line is left where a frame was (a neighbour standing over a square's
 // edge draws that edge too), and every frame is whole. From puzzle 1, 2 (which has no third line
 // of squares), 15 and 24, whose word ends come where the previous puzzle's letters ran on.
-TEST(Win32Backend, SquaresGainAndLoseTheirFramesCleanlyThroughNext) {
-  driver::Win32Driver d;
-  toolkit::Program program(d.Backend());
+TEST_F(Win32Backend, SquaresGainAndLoseTheirFramesCleanlyThroughNext) {
   const toolkit::Color black{0, 0, 0};
   for (const std::int16_t from : {1, 2, 15, 24}) {
     SCOPED_TRACE("Next from puzzle " + std::to_string(from));
-    std::int16_t puzzleNum = from;
-    board::Board board(program, puzzleNum);
-    board.Show();
-    d.Settle();
+    ShowBoard(from);
     const auto framed = [&](int square) {
       return d.BorderOf("frmQuote", board::LetterLabelName(square)) == driver::Border::FlatLine;
     };
@@ -402,14 +391,14 @@ TEST(Win32Backend, SquaresGainAndLoseTheirFramesCleanlyThroughNext) {
         }
       }
     }
-    board.Unload();
+    board->Unload();
     d.Settle();
   }
 }
 
 // Neighbouring framed squares overlap by 15 twips so that their frames fall on one line: at every
 // resolution, a square's last column of pixels is its right-hand neighbour's first.
-TEST(Win32Backend, NeighbouringSquaresShareOneBorderLineAtEveryResolution) {
+TEST(Win32BackendAtEachResolution, NeighbouringSquaresShareOneBorderLine) {
   for (int dpi : {96, 120, 144, 192}) {
     SCOPED_TRACE(dpi);
     driver::Win32Driver d(dpi);
@@ -469,13 +458,8 @@ class Accessible {
   IAccessible* object_ = nullptr;
 };
 
-TEST(Win32Backend, ScreenReadersReadNamesRolesAndActionsThroughWindowsAccessibility) {
-  driver::Win32Driver d;
-  toolkit::Program program(d.Backend());
-  std::int16_t puzzleNum = 1;
-  board::Board board(program, puzzleNum);
-  board.Show();
-  d.Settle();
+TEST_F(Win32Backend, ScreenReadersReadNamesRolesAndActionsThroughWindowsAccessibility) {
+  ShowBoard(1);
 
   Accessible box(d, "txtW01L03");
   ASSERT_TRUE(box.Found());
@@ -495,17 +479,15 @@ TEST(Win32Backend, ScreenReadersReadNamesRolesAndActionsThroughWindowsAccessibil
   d.AnswerMessageBox([&] { d.Click("frmQuote", "cmdStartOver"); }, driver::Answer::Cancel,
                      [&] { Accessible(d, "ImgQmark").Press(); });
   EXPECT_EQ(d.ShownText("frmQuote", "txtW01L01"), "");
-  EXPECT_TRUE(board.IsLoaded());
+  EXPECT_TRUE(board->IsLoaded());
 
   // Sets up again: a name changed by the set-up is read as it is now, by the same object.
   puzzleNum = 2;
   d.Click("frmQuote", "CmdNext");
   EXPECT_NE(box.Name(), "clue 1, 'string instrument', letter 3 of 6, square 17");
-  board.Unload();
-  d.Settle();
 }
 
-TEST(Win32Backend, TheDesignsTypefaceDrawsWithLiberationSerifsMetrics) {
+TEST(WinePrefix, TheDesignsTypefaceDrawsWithLiberationSerifsMetrics) {
   // Without the prefix's replacement, Times New Roman falls back to a sans-serif face and the
   // forms' captions no longer fit as designed.
   const auto width = [](const wchar_t* face) {
