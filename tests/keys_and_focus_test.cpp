@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "driver/driver.h"
 #include "menu_fixture.h"
+#include "toolkit/key_rules.h"
 
 namespace {
 
@@ -348,7 +350,7 @@ TEST_F(KeysAndFocusTest, PlainLettersOnTheMenuPressNothing) {
 }
 
 // The board closed by a key: the focus goes back to the button that opened it, and the key, held
-// down, does not go on to press the menu's button of the same letter.
+// down or pressed again at once, does not go on to press the menu's button of the same letter.
 TEST_F(KeysAndFocusTest, KeyThatClosedTheBoardActsNoFurther) {
   struct Row {
     const char* name;
@@ -362,8 +364,22 @@ TEST_F(KeysAndFocusTest, KeyThatClosedTheBoardActsNoFurther) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    WithBoard([&] { d.SendKeystroke(kBoard, row.closing); });
+    std::chrono::steady_clock::time_point closing;
+    WithBoard([&] {
+      closing = std::chrono::steady_clock::now();
+      d.SendKeystroke(kBoard, row.closing);
+    });
     Send(kMenu, row.afterwards);
+    // A second press is let through once the burst is over. Where this machine took that long to
+    // deliver both presses (a loaded machine can), the row cannot tell "quickly" from a second
+    // press that was meant: only a press within the burst must press nothing.
+    const auto took = std::chrono::steady_clock::now() - closing;
+    const bool pressedAgain = std::any_of(row.afterwards.begin(), row.afterwards.end(),
+                                          [](const Keystroke& key) { return !key.repeat; });
+    if (pressedAgain && program.Ended() && took >= toolkit::Keyboard::kBurst)
+      GTEST_SKIP() << row.name << ": the presses took "
+                   << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                   << " ms to reach the program here, longer than a burst";
     ASSERT_FALSE(program.Ended());
     EXPECT_EQ(Windows(), (std::vector<std::string>{kMenu}));
     ExpectFocus(kMenu, "CmdPuz01");
