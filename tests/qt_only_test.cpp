@@ -65,19 +65,24 @@ TEST_F(QtOnlyTest, AScreenReadersPressBehindABoxDoesNothingWhenItLandsLater) {
   for (const char* name : {"cmdStartOver", "CmdExit", "CmdNext"}) {
     SCOPED_TRACE(name);
     const QPointer<QPushButton> pressed = Control<QPushButton>("frmQuote", name);
+    bool landed = false;
+    QMetaObject::Connection landing;
     testing_gui::AnswerMessageBox(
         [] { QTest::mouseClick(Control("frmQuote", "cmdStartOver"), Qt::LeftButton); },
         QMessageBox::Cancel,
         [&] {
+          // Connected while the mouse's click on Start Over is still being handled, so that only
+          // the screen reader's click counts: Qt calls no slot connected during an emission.
+          landing = QObject::connect(pressed, &QPushButton::clicked, [&] { landed = true; });
           QAccessible::queryAccessibleInterface(pressed)->actionInterface()->doAction(
               QAccessibleActionInterface::pressAction());
         });
-    // The press lands once the button is up again; a box it opened is answered so that nothing
-    // hangs.
-    bool landed = false;
+    // The press lands with its click, which may come after the button is up again (losing the
+    // focus lets a button up, not its pending click); a box it opened is answered so that
+    // nothing hangs.
     const auto late = testing_gui::AnswerMessageBox(
-        [&] { landed = testing_gui::WaitUntil([&] { return !pressed || !pressed->isDown(); }); },
-        QMessageBox::Cancel);
+        [&] { testing_gui::WaitUntil([&] { return landed; }); }, QMessageBox::Cancel);
+    QObject::disconnect(landing);
     EXPECT_TRUE(landed) << "the press did not land";
     EXPECT_FALSE(late.shown);
     ASSERT_TRUE(menu.frmQuote().IsLoaded());
