@@ -5,13 +5,13 @@
 namespace app {
 namespace {
 
-toolkit::FormSpec MakeInstructionsLayout() {
+toolkit::FormDesign MakeInstructionsLayout() {
   using toolkit::Kind;
-  toolkit::FormSpec form{.name = "FrmInstructions",
-                         .caption = "Velmora's Wordlooms - Instructions",
-                         .width = 6495,
-                         .height = 4095,
-                         .back = look::kLightBlue};
+  toolkit::FormDesign form{.name = "FrmInstructions",
+                           .caption = "Velmora's Wordlooms - Instructions",
+                           .width = 6495,
+                           .height = 4095,
+                           .back = look::kLightBlue};
   // The panel reaches below the client area, so the window's own background never shows.
   form.controls = {
       {.name = "Frame1",
@@ -45,8 +45,8 @@ toolkit::FormSpec MakeInstructionsLayout() {
 
 }  // namespace
 
-const toolkit::FormSpec& InstructionsLayout() {
-  static const toolkit::FormSpec layout = MakeInstructionsLayout();
+const toolkit::FormDesign& InstructionsLayout() {
+  static const toolkit::FormDesign layout = MakeInstructionsLayout();
   return layout;
 }
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 
 namespace app {
 
@@ -20,6 +20,6 @@ inline constexpr std::string_view kInstructionText =
     "erase it and start again.  Clicking on the Exit button will erase everything and return you to the main menu.";
 // clang-format on
 
-const toolkit::FormSpec& InstructionsLayout();
+const toolkit::FormDesign& InstructionsLayout();
 
 }  // namespace app

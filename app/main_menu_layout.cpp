@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-using toolkit::ControlSpec;
+using toolkit::ControlDesign;
 using toolkit::Kind;
 
 // The puzzle buttons stand in three columns of 8, 10 and 7; the first starts lower, below the
@@ -19,12 +19,12 @@ struct ButtonColumn {
 constexpr ButtonColumn kColumns[] = {{1, 8, 120, 1080}, {9, 18, 2400, 120}, {19, 25, 4680, 120}};
 constexpr int kButtonPitch = 480;
 
-toolkit::FormSpec MakeMainMenuLayout() {
-  toolkit::FormSpec form{.name = "FrmMain",
-                         .caption = "Velmora's Wordlooms",
-                         .width = 6825,
-                         .height = 4905,
-                         .back = look::kLightBlue};
+toolkit::FormDesign MakeMainMenuLayout() {
+  toolkit::FormDesign form{.name = "FrmMain",
+                           .caption = "Velmora's Wordlooms",
+                           .width = 6825,
+                           .height = 4905,
+                           .back = look::kLightBlue};
   auto& controls = form.controls;
   controls.push_back({.name = "CmdInstructions",
                       .kind = Kind::Button,
@@ -77,8 +77,8 @@ std::string PuzzleButtonName(int puzzle) {
   return std::string("CmdPuz") + char('0' + puzzle / 10) + char('0' + puzzle % 10);
 }
 
-const toolkit::FormSpec& MainMenuLayout() {
-  static const toolkit::FormSpec layout = MakeMainMenuLayout();
+const toolkit::FormDesign& MainMenuLayout() {
+  static const toolkit::FormDesign layout = MakeMainMenuLayout();
   return layout;
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 
 namespace app {
 
@@ -13,6 +13,6 @@ inline constexpr int kMenuTop = 500;
 inline constexpr std::string_view kCredit = "Designed && created by Velmora Brindlecott";
 
 std::string PuzzleButtonName(int puzzle);  // CmdPuz07
-const toolkit::FormSpec& MainMenuLayout();
+const toolkit::FormDesign& MainMenuLayout();
 
 }  // namespace app

@@ -12,7 +12,7 @@ using catalogue::kCellCount;
 using catalogue::kRowCount;
 using catalogue::RowCapacity;
 using toolkit::Align;
-using toolkit::ControlSpec;
+using toolkit::ControlDesign;
 using toolkit::Kind;
 
 constexpr int kRowPitch = 480;
@@ -20,8 +20,8 @@ constexpr int kBoxPitch = 360;
 constexpr int kSquarePitch = 360;  // 15 twips less than a square: neighbours share a border line
 constexpr int kLinePitch = 720;
 
-ControlSpec BoardLabel(std::string name, std::string parent, int left, int top, int width,
-                       int height, std::string caption, toolkit::Font font) {
+ControlDesign BoardLabel(std::string name, std::string parent, int left, int top, int width,
+                         int height, std::string caption, toolkit::Font font) {
   return {.name = std::move(name),
           .kind = Kind::Label,
           .parent = std::move(parent),
@@ -34,7 +34,7 @@ ControlSpec BoardLabel(std::string name, std::string parent, int left, int top, 
           .wordWrap = true};
 }
 
-void AddClueRows(std::vector<ControlSpec>& controls) {
+void AddClueRows(std::vector<ControlDesign>& controls) {
   int tabIndex = 0;
   for (int row = 1; row <= kRowCount; ++row) {
     const int top = kRowPitch * (row - 1);
@@ -60,7 +60,7 @@ void AddClueRows(std::vector<ControlSpec>& controls) {
   }
 }
 
-void AddButtons(std::vector<ControlSpec>& controls) {
+void AddButtons(std::vector<ControlDesign>& controls) {
   struct Button {
     const char* name;
     int left, top, width;
@@ -95,7 +95,7 @@ void AddButtons(std::vector<ControlSpec>& controls) {
                       .accessibleName = "Hint"});
 }
 
-void AddQuoteGrid(std::vector<ControlSpec>& controls) {
+void AddQuoteGrid(std::vector<ControlDesign>& controls) {
   // Number labels first: the squares below them are drawn over their lower edge.
   for (int square = 1; square <= kCellCount; ++square) {
     const int left = 120 + kSquarePitch * catalogue::GridColumnOf(square);
@@ -106,8 +106,8 @@ void AddQuoteGrid(std::vector<ControlSpec>& controls) {
   for (int square = 1; square <= kCellCount; ++square) {
     const int left = 120 + kSquarePitch * catalogue::GridColumnOf(square);
     const int top = 360 + kLinePitch * catalogue::GridLineOf(square);
-    ControlSpec letter = BoardLabel(LetterLabelName(square), "Frame1", left, top, 375, 375, "A",
-                                    look::Serif(14.25, true));
+    ControlDesign letter = BoardLabel(LetterLabelName(square), "Frame1", left, top, 375, 375, "A",
+                                      look::Serif(14.25, true));
     letter.align = Align::Center;
     // A square shows what was typed into its box, an "&" included.
     letter.accessKeys = false;
@@ -115,12 +115,12 @@ void AddQuoteGrid(std::vector<ControlSpec>& controls) {
   }
 }
 
-toolkit::FormSpec MakeBoardLayout() {
-  toolkit::FormSpec form{.name = "frmQuote",
-                         .caption = "Velmora's Wordloom #--",
-                         .width = 7785,
-                         .height = 5625,
-                         .back = look::kLightBlue};
+toolkit::FormDesign MakeBoardLayout() {
+  toolkit::FormDesign form{.name = "frmQuote",
+                           .caption = "Velmora's Wordloom #--",
+                           .width = 7785,
+                           .height = 5625,
+                           .back = look::kLightBlue};
   auto& controls = form.controls;
   controls.push_back({.name = "Frame2",
                       .kind = Kind::Panel,
@@ -143,8 +143,8 @@ toolkit::FormSpec MakeBoardLayout() {
 
 }  // namespace
 
-const toolkit::FormSpec& BoardLayout() {
-  static const toolkit::FormSpec layout = MakeBoardLayout();
+const toolkit::FormDesign& BoardLayout() {
+  static const toolkit::FormDesign layout = MakeBoardLayout();
   return layout;
 }
 

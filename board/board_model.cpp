@@ -13,9 +13,9 @@ namespace board {
 using catalogue::CellKind;
 
 BoardState DesignState() {
-  const toolkit::FormSpec& layout = BoardLayout();
-  std::map<std::string_view, const toolkit::ControlSpec*> byName;
-  for (const toolkit::ControlSpec& control : layout.controls)
+  const toolkit::FormDesign& layout = BoardLayout();
+  std::map<std::string_view, const toolkit::ControlDesign*> byName;
+  for (const toolkit::ControlDesign& control : layout.controls)
     byName.emplace(control.name, &control);
   const auto caption = [&](const std::string& name) { return byName.at(name)->caption; };
 

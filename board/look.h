@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 
 namespace look {
 

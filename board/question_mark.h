@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 
 namespace board {
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using toolkit::ControlSpec;
+using toolkit::ControlDesign;
 using toolkit::KeyEffect;
 using toolkit::KeyInput;
 using toolkit::KeyOutcome;
@@ -18,8 +18,8 @@ using toolkit::Kind;
 
 // Two boxes, the second hidden, then three buttons; a label with an access key of its own and a
 // button with no tab index, which never takes the focus.
-const toolkit::FormSpec& Form() {
-  static const toolkit::FormSpec form{
+const toolkit::FormDesign& Form() {
+  static const toolkit::FormDesign form{
       .name = "frmKeys",
       .controls = {{.name = "txtFirst", .kind = Kind::TextBox, .tabIndex = 0},
                    {.name = "txtHidden", .kind = Kind::TextBox, .tabIndex = 1},
@@ -95,7 +95,7 @@ TEST(KeyRules, EachKeyOnEachKindOfFocus) {
 }
 
 TEST(KeyRules, TabOnAFormWithNothingToFocusMovesNothing) {
-  const toolkit::FormSpec form{.controls = {{.name = "lblOnly", .kind = Kind::Label}}};
+  const toolkit::FormDesign form{.controls = {{.name = "lblOnly", .kind = Kind::Label}}};
   EXPECT_EQ(
       toolkit::OutcomeOfKey(form, [](std::size_t) { return true; }, std::nullopt, {KeyInput::Tab}),
       KeyOutcome{});
@@ -106,13 +106,13 @@ TEST(KeyRules, TabOnAFormWithNothingToFocusMovesNothing) {
 // and whether it presses its button.
 TEST(KeyRules, AKeyThatClosedItsWindowPressedAgainInTheSameBurstPressesNothingBeneath) {
   using std::chrono::milliseconds;
-  const toolkit::FormSpec beneath = Form();
+  const toolkit::FormDesign beneath = Form();
   const KeyPress altX{KeyInput::AccessKey, 'x'};
   struct Step {
     milliseconds after;
     KeyPress key;
     bool presses;
-    const toolkit::FormSpec* form = nullptr;  // the window beneath unless named
+    const toolkit::FormDesign* form = nullptr;  // the window beneath unless named
   };
   struct Case {
     const char* what;

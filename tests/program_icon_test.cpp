@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "gui_helpers.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 #include "toolkit/qt/qt_backend.h"
 
 namespace {
@@ -25,9 +25,9 @@ TEST(ProgramIcon, TheWindowManagersSizesAreOfferedToTheWindows) {
   std::sort(sizes.begin(), sizes.end());
   EXPECT_EQ(sizes, QList<int>({16, 32, 48}));
 
-  const toolkit::FormSpec spec{
+  const toolkit::FormDesign design{
       .name = "frmPlain", .caption = "Plain", .width = 1500, .height = 1500};
-  const auto window = backend.MakeWindow(spec, [] {});
+  const auto window = backend.MakeWindow(design, [] {});
   window->Show();
   QWidget* shown = testing_gui::FindForm("frmPlain");
   ASSERT_NE(shown, nullptr);

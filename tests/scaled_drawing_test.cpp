@@ -7,12 +7,12 @@
 #include <QWidget>
 
 #include "gui_helpers.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 #include "toolkit/qt/qt_backend.h"
 
 namespace {
 
-using toolkit::ControlSpec;
+using toolkit::ControlDesign;
 using toolkit::Kind;
 
 // How many dark device pixels run inward from one edge, along the middle of the control.
@@ -36,24 +36,24 @@ Edges FrameWidths(QWidget* control) {
 TEST(ScaledDrawing, BoxAndSquareFramesAreOneLineOfEqualWidthOnEverySide) {
   char programName[10] = "wordlooms";
   toolkit::qt::QtBackend backend{programName};
-  const toolkit::FormSpec spec{.name = "frmScaled",
-                               .caption = "Scaled",
-                               .width = 1500,
-                               .height = 900,
-                               .back = {255, 255, 255},
-                               .controls = {ControlSpec{.name = "txtBox",
-                                                        .kind = Kind::TextBox,
-                                                        .left = 150,
-                                                        .top = 150,
-                                                        .width = 300,
-                                                        .height = 300},
-                                            ControlSpec{.name = "lblSquare",
-                                                        .kind = Kind::Label,
-                                                        .left = 600,
-                                                        .top = 150,
-                                                        .width = 300,
-                                                        .height = 300}}};
-  const auto window = backend.MakeWindow(spec, [] {});
+  const toolkit::FormDesign design{.name = "frmScaled",
+                                   .caption = "Scaled",
+                                   .width = 1500,
+                                   .height = 900,
+                                   .back = {255, 255, 255},
+                                   .controls = {ControlDesign{.name = "txtBox",
+                                                              .kind = Kind::TextBox,
+                                                              .left = 150,
+                                                              .top = 150,
+                                                              .width = 300,
+                                                              .height = 300},
+                                                ControlDesign{.name = "lblSquare",
+                                                              .kind = Kind::Label,
+                                                              .left = 600,
+                                                              .top = 150,
+                                                              .width = 300,
+                                                              .height = 300}}};
+  const auto window = backend.MakeWindow(design, [] {});
   window->LabelNamed("lblSquare").SetBorderStyle(toolkit::BorderStyle::FixedSingle);
   window->Show();
 

@@ -14,9 +14,9 @@ namespace {
 using toolkit::Kind;
 
 // Each label and button of the form that shows any text.
-void ExpectEveryCaptionFits(driver::Driver& d, const toolkit::FormSpec& layout,
+void ExpectEveryCaptionFits(driver::Driver& d, const toolkit::FormDesign& layout,
                             const std::string& context = "") {
-  for (const toolkit::ControlSpec& control : layout.controls) {
+  for (const toolkit::ControlDesign& control : layout.controls) {
     if (control.kind != Kind::Label && control.kind != Kind::Button) continue;
     if (!d.Visible(layout.name, control.name)) continue;
     const std::string shown = d.ShownText(layout.name, control.name);

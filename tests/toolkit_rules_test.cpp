@@ -10,13 +10,13 @@
 
 namespace {
 
-using toolkit::ControlSpec;
+using toolkit::ControlDesign;
 using toolkit::Kind;
 
 TEST(TabOrder, BoxesAndButtonsByTabIndexTiesInTableOrder) {
-  toolkit::FormSpec form;
+  toolkit::FormDesign form;
   const auto control = [](const char* name, Kind kind, int tabIndex) {
-    return ControlSpec{.name = name, .kind = kind, .tabIndex = tabIndex};
+    return ControlDesign{.name = name, .kind = kind, .tabIndex = tabIndex};
   };
   form.controls = {control("cmdLast", Kind::Button, 9),   control("lblNever", Kind::Label, 0),
                    control("txtTieA", Kind::TextBox, 3),  control("imgNever", Kind::Image, 1),
@@ -30,7 +30,7 @@ TEST(TabOrder, BoxesAndButtonsByTabIndexTiesInTableOrder) {
 TEST(FocusRules, AClickMovesTheFocusOnlyToABoxOrButtonOfAWindowThatTakesInput) {
   using toolkit::ClickFocus;
   struct Case {
-    ControlSpec control;
+    ControlDesign control;
     bool blocked;
     ClickFocus focus;
   };

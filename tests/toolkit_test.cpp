@@ -13,9 +13,9 @@ using driver::Answer;
 using driver::BoxButton;
 using driver::BoxIcon;
 
-toolkit::FormSpec FixtureLayout() {
+toolkit::FormDesign FixtureLayout() {
   using toolkit::Kind;
-  toolkit::FormSpec form{
+  toolkit::FormDesign form{
       .name = "FrmFixture", .caption = "Fixture", .width = 3000, .height = 1500, .back = {1, 2, 3}};
   form.controls = {
       {.name = "Panel", .kind = Kind::Panel, .left = 0, .top = 0, .width = 3000, .height = 600},
@@ -62,8 +62,8 @@ toolkit::FormSpec FixtureLayout() {
   return form;
 }
 
-const toolkit::FormSpec& Fixture() {
-  static const toolkit::FormSpec layout = FixtureLayout();
+const toolkit::FormDesign& Fixture() {
+  static const toolkit::FormDesign layout = FixtureLayout();
   return layout;
 }
 

@@ -21,9 +21,9 @@ using driver::Point;
 using driver::Rect;
 using driver::Size;
 
-toolkit::FormSpec SmallLayout() {
+toolkit::FormDesign SmallLayout() {
   using toolkit::Kind;
-  toolkit::FormSpec form{.name = "FrmSmall", .caption = "Small", .width = 3000, .height = 1500};
+  toolkit::FormDesign form{.name = "FrmSmall", .caption = "Small", .width = 3000, .height = 1500};
   form.controls = {
       {.name = "txtBox",
        .kind = Kind::TextBox,
@@ -44,8 +44,8 @@ toolkit::FormSpec SmallLayout() {
   return form;
 }
 
-const toolkit::FormSpec& Small() {
-  static const toolkit::FormSpec layout = SmallLayout();
+const toolkit::FormDesign& Small() {
+  static const toolkit::FormDesign layout = SmallLayout();
   return layout;
 }
 

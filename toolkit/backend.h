@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "controls.h"
-#include "form_spec.h"
+#include "form_design.h"
 
 namespace toolkit {
 
@@ -23,11 +23,11 @@ class Backend {
 
   // Builds the form's window and controls, hidden. `closeControl` runs when the player uses
   // the title bar's close control; the window itself stays until it is destroyed.
-  virtual std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
+  virtual std::unique_ptr<Window> MakeWindow(const FormDesign& design,
                                              std::function<void()> closeControl) = 0;
   // The form's window may be made later: a backend may make it ahead, while the program waits for
   // the player, and give it to MakeWindow as if made then, so that it opens at once.
-  virtual void Prepare(const FormSpec&) {}
+  virtual void Prepare(const FormDesign&) {}
   // A modal message box: Cancel, Escape and closing the box answer Cancel. It belongs to
   // `owner`, the window that shows it, if any: that window is active again once it is answered.
   virtual MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,

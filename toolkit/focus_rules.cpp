@@ -17,7 +17,7 @@ bool SelectsLetter(FocusedBy by) {
   return false;
 }
 
-ClickFocus FocusAfterClick(const ControlSpec& control, bool blocked) {
+ClickFocus FocusAfterClick(const ControlDesign& control, bool blocked) {
   // A window behind a modal one takes no input: the click must not take the focus out of the
   // box that waits for an answer. Labels, squares, the picture and panels never take the focus:
   // the box the player was typing in keeps it.

@@ -4,7 +4,7 @@
 // browser's focus change at a mouse press, a dialog manager's) from moving the focus otherwise.
 #pragma once
 
-#include "form_spec.h"
+#include "form_design.h"
 
 namespace toolkit {
 
@@ -27,7 +27,7 @@ enum class ClickFocus {
 
 // A click on `control`; `blocked`: its window is behind a modal window or message box. A click on
 // a window's own empty area, title bar or close control counts as one on a panel.
-ClickFocus FocusAfterClick(const ControlSpec& control, bool blocked);
+ClickFocus FocusAfterClick(const ControlDesign& control, bool blocked);
 
 // Where the focus goes when a modal window or message box closes.
 enum class FocusReturn {

@@ -7,14 +7,14 @@
 #include <string_view>
 
 #include "controls.h"
-#include "form_spec.h"
+#include "form_design.h"
 #include "program.h"
 
 namespace toolkit {
 
 class Form {
  public:
-  Form(Program& program, const FormSpec& layout) : program_(program), layout_(layout) {
+  Form(Program& program, const FormDesign& layout) : program_(program), layout_(layout) {
     program.backend().Prepare(layout);
   }
   virtual ~Form() = default;
@@ -51,7 +51,7 @@ class Form {
 
  private:
   Program& program_;
-  const FormSpec& layout_;
+  const FormDesign& layout_;
   std::unique_ptr<Window> window_;
   int loads_ = 0;  // tells a form loaded afresh from the one a waiting handler began on
 };

@@ -14,10 +14,10 @@ char Lower(char letter) {
   return letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter;
 }
 
-KeyOutcome AccessKeyOutcome(const FormSpec& form, const std::function<bool(std::size_t)>& shown,
+KeyOutcome AccessKeyOutcome(const FormDesign& form, const std::function<bool(std::size_t)>& shown,
                             char letter) {
   for (std::size_t i = 0; i < form.controls.size(); ++i) {
-    const ControlSpec& control = form.controls[i];
+    const ControlDesign& control = form.controls[i];
     if (control.kind == Kind::Button && AccessKeyOf(control.caption) == Lower(letter) && shown(i))
       return {KeyEffect::Press, i};
   }
@@ -25,7 +25,7 @@ KeyOutcome AccessKeyOutcome(const FormSpec& form, const std::function<bool(std::
 }
 
 // The next shown control in tab order, round from the last to the first.
-KeyOutcome TabOutcome(const FormSpec& form, const std::function<bool(std::size_t)>& shown,
+KeyOutcome TabOutcome(const FormDesign& form, const std::function<bool(std::size_t)>& shown,
                       std::optional<std::size_t> focused, bool backwards) {
   std::vector<std::size_t> order = TabOrder(form);
   std::erase_if(order, [&](std::size_t i) { return !shown(i); });
@@ -42,7 +42,7 @@ bool SameKey(const KeyPress& a, const KeyPress& b) {
 
 }  // namespace
 
-KeyOutcome OutcomeOfKey(const FormSpec& form, const std::function<bool(std::size_t)>& shown,
+KeyOutcome OutcomeOfKey(const FormDesign& form, const std::function<bool(std::size_t)>& shown,
                         std::optional<std::size_t> focused, const KeyPress& key) {
   const Kind focusedKind = focused ? form.controls[*focused].kind : Kind::Panel;
   // A held key presses its button once: its repeats cannot tell whether the window they were
@@ -71,7 +71,7 @@ KeyOutcome OutcomeOfKey(const FormSpec& form, const std::function<bool(std::size
   return {};
 }
 
-KeyOutcome Keyboard::Outcome(const FormSpec& form, const std::function<bool(std::size_t)>& shown,
+KeyOutcome Keyboard::Outcome(const FormDesign& form, const std::function<bool(std::size_t)>& shown,
                              std::optional<std::size_t> focused, const KeyPress& key,
                              Clock::time_point now) {
   const KeyOutcome outcome = OutcomeOfKey(form, shown, focused, key);
@@ -85,7 +85,7 @@ KeyOutcome Keyboard::Outcome(const FormSpec& form, const std::function<bool(std:
   return outcome;
 }
 
-void Keyboard::WindowClosed(const FormSpec& form, Clock::time_point now) {
+void Keyboard::WindowClosed(const FormDesign& form, Clock::time_point now) {
   // Only while the last press is still at work: a window closed later was closed by something else.
   if (!last_ || last_->form != &form || last_->depth != pressing_) return;
   last_->closedItsWindow = true;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "form_spec.h"
+#include "form_design.h"
 
 namespace toolkit {
 
@@ -44,7 +44,7 @@ struct KeyOutcome {
 
 // What `key` does on `form`, whose control at `focused` has the focus (none: the window itself);
 // `shown` tells whether the control at a position is visible, its panel included.
-KeyOutcome OutcomeOfKey(const FormSpec& form, const std::function<bool(std::size_t)>& shown,
+KeyOutcome OutcomeOfKey(const FormDesign& form, const std::function<bool(std::size_t)>& shown,
                         std::optional<std::size_t> focused, const KeyPress& key);
 
 // The program's keyboard: the outcome of each key, as above, except that a key that closed its
@@ -58,19 +58,19 @@ class Keyboard {
   static constexpr std::chrono::milliseconds kBurst{500};
 
   // After a Press, the backend presses the button and then calls PressDone.
-  KeyOutcome Outcome(const FormSpec& form, const std::function<bool(std::size_t)>& shown,
+  KeyOutcome Outcome(const FormDesign& form, const std::function<bool(std::size_t)>& shown,
                      std::optional<std::size_t> focused, const KeyPress& key,
                      Clock::time_point now);
   // Told by the backend once the button that a key pressed has done its work (which may have
   // shown a modal window for as long as it was up).
   void PressDone() { --pressing_; }
   // Told by every form that is hidden or unloaded, by a key or otherwise.
-  void WindowClosed(const FormSpec& form, Clock::time_point now);
+  void WindowClosed(const FormDesign& form, Clock::time_point now);
 
  private:
   struct Press {
     KeyPress key;
-    const FormSpec* form;
+    const FormDesign* form;
     Clock::time_point at;
     int depth;  // how many presses were at work, this one included, when it began
     bool closedItsWindow;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "form_spec.h"
+#include "form_design.h"
 
 namespace toolkit {
 

@@ -4,11 +4,11 @@
 
 namespace toolkit {
 
-bool TakesFocus(const ControlSpec& control) {
+bool TakesFocus(const ControlDesign& control) {
   return control.tabIndex >= 0 && (control.kind == Kind::TextBox || control.kind == Kind::Button);
 }
 
-std::vector<std::size_t> TabOrder(const FormSpec& form) {
+std::vector<std::size_t> TabOrder(const FormDesign& form) {
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < form.controls.size(); ++i)
     if (TakesFocus(form.controls[i])) order.push_back(i);

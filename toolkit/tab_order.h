@@ -4,16 +4,16 @@
 #include <cstddef>
 #include <vector>
 
-#include "form_spec.h"
+#include "form_design.h"
 
 namespace toolkit {
 
 // Only boxes and buttons with a tab index take the keyboard focus; labels, pictures and panels
 // never do.
-bool TakesFocus(const ControlSpec& control);
+bool TakesFocus(const ControlDesign& control);
 
 // The positions in `form.controls` of the controls that take the focus, in tab order; two with
 // the same tab index keep the order of the table.
-std::vector<std::size_t> TabOrder(const FormSpec& form);
+std::vector<std::size_t> TabOrder(const FormDesign& form);
 
 }  // namespace toolkit

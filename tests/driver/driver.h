@@ -12,7 +12,7 @@
 
 #include "stall.h"
 #include "toolkit/backend.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 
 namespace driver {
 

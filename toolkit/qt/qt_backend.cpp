@@ -54,9 +54,9 @@ QtBackend::QtBackend(char* programName) : argv_{programName, nullptr} {
 
 QtBackend::~QtBackend() = default;
 
-std::unique_ptr<Window> QtBackend::MakeWindow(const FormSpec& spec,
+std::unique_ptr<Window> QtBackend::MakeWindow(const FormDesign& design,
                                               std::function<void()> closeControl) {
-  return std::make_unique<QtWindow>(spec, std::move(closeControl));
+  return std::make_unique<QtWindow>(design, std::move(closeControl));
 }
 
 MsgBoxResult QtBackend::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,

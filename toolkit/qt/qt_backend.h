@@ -24,7 +24,7 @@ class QtBackend final : public Backend {
   explicit QtBackend(char* programName);
   ~QtBackend() override;
 
-  std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
+  std::unique_ptr<Window> MakeWindow(const FormDesign& design,
                                      std::function<void()> closeControl) override;
   MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
                       const Window* owner) override;

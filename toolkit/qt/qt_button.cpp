@@ -15,8 +15,8 @@
 
 namespace toolkit::qt {
 
-QtButton::QtButton(const ControlSpec& spec, QWidget* parent)
-    : QPushButton(ToQString(spec.caption), parent) {
+QtButton::QtButton(const ControlDesign& design, QWidget* parent)
+    : QPushButton(ToQString(design.caption), parent) {
   setAutoDefault(false);
   // Every way of pressing (mouse, keys, a screen reader's action) starts with this signal. A
   // screen reader's press lands a moment later: if it was asked for while another window held
@@ -29,15 +29,15 @@ QtButton::QtButton(const ControlSpec& spec, QWidget* parent)
   // goes only once control is back in the event loop, so the click's own signal delivery never
   // touches a freed widget.
   // Pressed by any channel, a screen reader's action too, it has the focus as a clicked one does.
-  const bool focusOnPress = FocusAfterClick(spec, false) == ClickFocus::Moves;
+  const bool focusOnPress = FocusAfterClick(design, false) == ClickFocus::Moves;
   connect(this, &QPushButton::clicked, this, [this, focusOnPress] {
     if (std::exchange(pressedWhileBlocked_, false)) return;
     if (focusOnPress) setFocus(Qt::OtherFocusReason);
     if (const auto handler = click_) handler();
   });
-  if (spec.back) {
+  if (design.back) {
     QPalette colours = palette();
-    colours.setColor(QPalette::Button, ToQColor(*spec.back));
+    colours.setColor(QPalette::Button, ToQColor(*design.back));
     setPalette(colours);
   }
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "clickable.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 
 namespace toolkit::qt {
 
 class QtButton final : public QPushButton, public Clickable {
  public:
-  QtButton(const ControlSpec& spec, QWidget* parent);
+  QtButton(const ControlDesign& design, QWidget* parent);
   void SetClickHandler(std::function<void()> handler) override { click_ = std::move(handler); }
 
   // The caption's lines (access-key marks kept) as the button lays them out inside its edge.

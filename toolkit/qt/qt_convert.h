@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 #include "toolkit/text_encoding.h"
 
 namespace toolkit::qt {
 
-inline QRect PixelRect(const ControlSpec& spec) {
-  return {TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
-          TwipsToPixels(spec.height)};
+inline QRect PixelRect(const ControlDesign& design) {
+  return {TwipsToPixels(design.left), TwipsToPixels(design.top), TwipsToPixels(design.width),
+          TwipsToPixels(design.height)};
 }
 
 inline QColor ToQColor(Color color) {

@@ -7,8 +7,8 @@
 
 namespace toolkit::qt {
 
-QtKeys::QtKeys(const FormSpec& spec, std::vector<QWidget*> controls, QWidget* form)
-    : QObject(form), spec_(spec), controls_(std::move(controls)), form_(form) {
+QtKeys::QtKeys(const FormDesign& design, std::vector<QWidget*> controls, QWidget* form)
+    : QObject(form), design_(design), controls_(std::move(controls)), form_(form) {
   form_->installEventFilter(this);
   for (QWidget* control : controls_)
     if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
@@ -59,7 +59,7 @@ bool QtKeys::eventFilter(QObject* watched, QEvent* event) {
       found == controls_.end() ? std::nullopt
                                : std::optional(std::size_t(found - controls_.begin()));
   const KeyOutcome outcome = TheKeyboard().Outcome(
-      spec_, [this](std::size_t i) { return controls_[i]->isVisibleTo(form_); }, focused, *press,
+      design_, [this](std::size_t i) { return controls_[i]->isVisibleTo(form_); }, focused, *press,
       Keyboard::Clock::now());
   if (outcome.effect == KeyEffect::Type) return false;
   Apply(outcome, press->input == KeyInput::BackTab);

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <vector>
 
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 #include "toolkit/key_rules.h"
 
 class QKeyEvent;
@@ -15,9 +15,9 @@ namespace toolkit::qt {
 
 class QtKeys final : public QObject {
  public:
-  // `controls` are the widgets made for `spec`'s controls, in the order of its table; the filter
+  // `controls` are the widgets made for `design`'s controls, in the order of its table; the filter
   // watches the form and those that take the focus, and belongs to the form.
-  QtKeys(const FormSpec& spec, std::vector<QWidget*> controls, QWidget* form);
+  QtKeys(const FormDesign& design, std::vector<QWidget*> controls, QWidget* form);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -25,7 +25,7 @@ class QtKeys final : public QObject {
   std::optional<KeyPress> PressOf(const QKeyEvent& event) const;
   void Apply(const KeyOutcome& outcome, bool backwards);
 
-  const FormSpec& spec_;
+  const FormDesign& design_;
   std::vector<QWidget*> controls_;
   QWidget* form_;
 };

@@ -8,19 +8,19 @@
 
 namespace toolkit::qt {
 
-QtLabel::QtLabel(const ControlSpec& spec, QWidget* parent)
-    : ClickableWidget(parent), accessKeys_(spec.accessKeys) {
+QtLabel::QtLabel(const ControlDesign& design, QWidget* parent)
+    : ClickableWidget(parent), accessKeys_(design.accessKeys) {
   setTextFormat(Qt::PlainText);
-  setAlignment(Qt::AlignTop | (spec.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft));
-  setWordWrap(spec.wordWrap);
-  if (spec.back) {
+  setAlignment(Qt::AlignTop | (design.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft));
+  setWordWrap(design.wordWrap);
+  if (design.back) {
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(*spec.back));
+    colours.setColor(QPalette::Window, ToQColor(*design.back));
     setPalette(colours);
   }
-  if (!spec.accessibleName.empty()) setAccessibleName(ToQString(spec.accessibleName));
-  SetCaption(spec.caption);
+  if (!design.accessibleName.empty()) setAccessibleName(ToQString(design.accessibleName));
+  SetCaption(design.caption);
 }
 
 void QtLabel::SetCaption(std::string_view caption) {

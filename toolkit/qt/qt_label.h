@@ -10,13 +10,13 @@
 
 #include "clickable.h"
 #include "toolkit/controls.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 
 namespace toolkit::qt {
 
 class QtLabel final : public ClickableWidget<QLabel>, public toolkit::Label {
  public:
-  QtLabel(const ControlSpec& spec, QWidget* parent);
+  QtLabel(const ControlDesign& design, QWidget* parent);
 
   void SetCaption(std::string_view caption) override;
   std::string Caption() const override { return caption_; }

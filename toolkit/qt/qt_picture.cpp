@@ -48,9 +48,9 @@ QAccessibleInterface* PictureAccessibility(const QString&, QObject* object) {
   return picture ? new AccessiblePicture(picture) : nullptr;
 }
 
-QtPicture::QtPicture(const ControlSpec& spec, QWidget* parent) : ClickableWidget(parent) {
-  if (spec.picture) image_ = ToImage(*spec.picture);
-  if (!spec.accessibleName.empty()) setAccessibleName(ToQString(spec.accessibleName));
+QtPicture::QtPicture(const ControlDesign& design, QWidget* parent) : ClickableWidget(parent) {
+  if (design.picture) image_ = ToImage(*design.picture);
+  if (!design.accessibleName.empty()) setAccessibleName(ToQString(design.accessibleName));
 }
 
 void QtPicture::paintEvent(QPaintEvent*) {

@@ -6,13 +6,13 @@
 #include <QWidget>
 
 #include "clickable.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 
 namespace toolkit::qt {
 
 class QtPicture final : public ClickableWidget<QWidget> {
  public:
-  QtPicture(const ControlSpec& spec, QWidget* parent);
+  QtPicture(const ControlDesign& design, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -92,13 +92,13 @@ std::optional<EditKey> DeletingKey(QKeyEvent* event) {
 }  // namespace
 
 // The first text is held to the one-character rule and set before anything listens for changes.
-QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent)
-    : QLineEdit(FromUnits(BoxTextFrom(Units(ToQString(spec.caption)))), parent) {
+QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent)
+    : QLineEdit(FromUnits(BoxTextFrom(Units(ToQString(design.caption)))), parent) {
   setFrame(false);
   setAlignment(Qt::AlignCenter);
   setValidator(new OneCharacterValidator(this));
   connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
-  if (!spec.accessibleName.empty()) setAccessibleName(ToQString(spec.accessibleName));
+  if (!design.accessibleName.empty()) setAccessibleName(ToQString(design.accessibleName));
 }
 
 void QtTextBox::SetAccessibleName(std::string_view name) {

@@ -6,14 +6,14 @@
 #include <functional>
 
 #include "toolkit/controls.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 #include "toolkit/one_character_box.h"
 
 namespace toolkit::qt {
 
 class QtTextBox final : public QLineEdit, public toolkit::TextBox {
  public:
-  QtTextBox(const ControlSpec& spec, QWidget* parent);
+  QtTextBox(const ControlDesign& design, QWidget* parent);
 
   void SetText(std::string_view text) override;
   std::string Text() const override;

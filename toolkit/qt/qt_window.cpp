@@ -49,14 +49,14 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   if (const auto handler = closeControl_) handler();
 }
 
-QtWindow::QtWindow(const FormSpec& spec, std::function<void()> closeControl)
+QtWindow::QtWindow(const FormDesign& design, std::function<void()> closeControl)
     : widget_(new FormWidget(std::move(closeControl))) {
-  widget_->setObjectName(ToQString(spec.name));
-  widget_->setWindowTitle(ToQString(spec.caption));
-  widget_->resize(TwipsToPixels(spec.width), TwipsToPixels(spec.height));
+  widget_->setObjectName(ToQString(design.name));
+  widget_->setWindowTitle(ToQString(design.caption));
+  widget_->resize(TwipsToPixels(design.width), TwipsToPixels(design.height));
   widget_->setFont(DialogFont());
-  Paint(widget_, spec.back);
-  Build(spec);
+  Paint(widget_, design.back);
+  Build(design);
 }
 
 QtWindow::~QtWindow() {
@@ -68,11 +68,11 @@ QtWindow::~QtWindow() {
   widget_->deleteLater();
 }
 
-void QtWindow::Build(const FormSpec& spec) {
+void QtWindow::Build(const FormDesign& design) {
   std::unordered_map<std::string_view, QWidget*> panels;
   std::vector<QWidget*> made;
   FontCache fonts;
-  for (const ControlSpec& control : spec.controls) {
+  for (const ControlDesign& control : design.controls) {
     QWidget* parent = control.parent.empty() ? widget_ : panels.at(control.parent);
     QWidget* widget = nullptr;
     switch (control.kind) {
@@ -113,10 +113,10 @@ void QtWindow::Build(const FormSpec& spec) {
     if (!TakesFocus(control)) widget->setFocusPolicy(Qt::NoFocus);
     made.push_back(widget);
   }
-  for (std::size_t index : TabOrder(spec)) tabOrder_.push_back(made[index]);
+  for (std::size_t index : TabOrder(design)) tabOrder_.push_back(made[index]);
   for (std::size_t i = 1; i < tabOrder_.size(); ++i)
     QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
-  new QtKeys(spec, std::move(made), widget_);
+  new QtKeys(design, std::move(made), widget_);
 }
 
 toolkit::Label& QtWindow::LabelNamed(std::string_view name) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "toolkit/controls.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 #include "toolkit/named.h"
 
 class QEventLoop;
@@ -34,7 +34,7 @@ class FormWidget final : public QWidget {
 
 class QtWindow final : public toolkit::Window {
  public:
-  QtWindow(const FormSpec& spec, std::function<void()> closeControl);
+  QtWindow(const FormDesign& design, std::function<void()> closeControl);
   ~QtWindow() override;
 
   toolkit::Label& LabelNamed(std::string_view name) override;
@@ -52,7 +52,7 @@ class QtWindow final : public toolkit::Window {
   bool Visible() const override;
 
  private:
-  void Build(const FormSpec& spec);
+  void Build(const FormDesign& design);
   void FocusFirstControl();
 
   FormWidget* widget_;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 
 namespace toolkit::web {
 

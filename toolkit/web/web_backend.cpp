@@ -14,31 +14,31 @@ WebBackend::WebBackend() {
 
 WebBackend::~WebBackend() = default;
 
-std::unique_ptr<Window> WebBackend::MakeWindow(const FormSpec& spec,
+std::unique_ptr<Window> WebBackend::MakeWindow(const FormDesign& design,
                                                std::function<void()> closeControl) {
-  ++onPage_[&spec];
-  if (auto spare = spares_.extract(&spec)) {
+  ++onPage_[&design];
+  if (auto spare = spares_.extract(&design)) {
     spare.mapped()->Take(std::move(closeControl));
     return std::move(spare.mapped());
   }
-  return std::make_unique<WebWindow>(*this, spec, std::move(closeControl));
+  return std::make_unique<WebWindow>(*this, design, std::move(closeControl));
 }
 
-void WebBackend::Prepare(const FormSpec& spec) {
-  if (std::find(prepared_.begin(), prepared_.end(), &spec) == prepared_.end())
-    prepared_.push_back(&spec);
+void WebBackend::Prepare(const FormDesign& design) {
+  if (std::find(prepared_.begin(), prepared_.end(), &design) == prepared_.end())
+    prepared_.push_back(&design);
 }
 
-const FormSpec* WebBackend::SpareWanted() const {
-  for (const FormSpec* spec : prepared_) {
-    const auto made = onPage_.find(spec);
-    if (!spares_.contains(spec) && (made == onPage_.end() || made->second == 0)) return spec;
+const FormDesign* WebBackend::SpareWanted() const {
+  for (const FormDesign* design : prepared_) {
+    const auto made = onPage_.find(design);
+    if (!spares_.contains(design) && (made == onPage_.end() || made->second == 0)) return design;
   }
   return nullptr;
 }
 
-void WebBackend::WindowGone(const FormSpec& spec) {
-  --onPage_[&spec];
+void WebBackend::WindowGone(const FormDesign& design) {
+  --onPage_[&design];
 }
 
 MsgBoxResult WebBackend::MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
@@ -64,7 +64,7 @@ void WebBackend::HandleEvents(int milliseconds) {
   Event event;
   if (!dom::TakeEvent(event)) {
     if (milliseconds <= 0) return;
-    const FormSpec* ahead = SpareWanted();
+    const FormDesign* ahead = SpareWanted();
     dom::Wait(ahead ? std::min(milliseconds, kQuietBeforeMakingAhead) : milliseconds);
     if (!dom::TakeEvent(event)) {
       // A window that may be opened next is made now, hidden, while the player does nothing.

@@ -31,9 +31,9 @@ class WebBackend final : public Backend {
   WebBackend(const WebBackend&) = delete;
   WebBackend& operator=(const WebBackend&) = delete;
 
-  std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
+  std::unique_ptr<Window> MakeWindow(const FormDesign& design,
                                      std::function<void()> closeControl) override;
-  void Prepare(const FormSpec& spec) override;
+  void Prepare(const FormDesign& design) override;
   MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
                       const Window* owner) override;
   int Run() override;
@@ -60,7 +60,7 @@ class WebBackend final : public Backend {
   void ModalEnds(ElementId top);
   void Removed(ElementId top);
   // A window the program had of the form's table is gone from the page.
-  void WindowGone(const FormSpec& spec);
+  void WindowGone(const FormDesign& design);
   // Whether Quit was called since Run began: every loop then ends.
   bool Quitting() const { return quit_; }
 
@@ -68,7 +68,7 @@ class WebBackend final : public Backend {
   void Dispatch(const Event& event);
   void UpdateBlocking();
   // A form prepared whose window is neither on the page nor made ahead yet.
-  const FormSpec* SpareWanted() const;
+  const FormDesign* SpareWanted() const;
 
   std::map<ElementId, std::function<void(const Event&)>> handlers_;
   std::map<int, std::function<void()>> tasks_;
@@ -78,10 +78,10 @@ class WebBackend final : public Backend {
   int frontmost_ = 0;
   bool running_ = false;
   bool quit_ = false;
-  std::vector<const FormSpec*> prepared_;
-  std::map<const FormSpec*, int> onPage_;  // the windows of each table made and not yet gone
+  std::vector<const FormDesign*> prepared_;
+  std::map<const FormDesign*, int> onPage_;  // the windows of each table made and not yet gone
   // Windows made ahead, hidden, each for its table: last, so that they go first.
-  std::map<const FormSpec*, std::unique_ptr<WebWindow>> spares_;
+  std::map<const FormDesign*, std::unique_ptr<WebWindow>> spares_;
 };
 
 }  // namespace toolkit::web

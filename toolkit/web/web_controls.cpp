@@ -9,14 +9,14 @@ namespace toolkit::web {
 namespace {
 
 // Where the control stands and how it looks, as one CSS text: set in one call.
-std::string Look(const ControlSpec& spec, const PageFont& font) {
-  std::string css = "left:" + dom::Px(TwipsToPixels(spec.left)) +
-                    ";top:" + dom::Px(TwipsToPixels(spec.top)) +
-                    ";width:" + dom::Px(TwipsToPixels(spec.width)) +
-                    ";height:" + dom::Px(TwipsToPixels(spec.height));
-  if (spec.font) css += ";font:" + font.css;
-  if (spec.back) css += ";background-color:" + CssColor(*spec.back);
-  if (spec.align == Align::Center) css += ";text-align:center";
+std::string Look(const ControlDesign& design, const PageFont& font) {
+  std::string css = "left:" + dom::Px(TwipsToPixels(design.left)) +
+                    ";top:" + dom::Px(TwipsToPixels(design.top)) +
+                    ";width:" + dom::Px(TwipsToPixels(design.width)) +
+                    ";height:" + dom::Px(TwipsToPixels(design.height));
+  if (design.font) css += ";font:" + font.css;
+  if (design.back) css += ";background-color:" + CssColor(*design.back);
+  if (design.align == Align::Center) css += ";text-align:center";
   return css;
 }
 
@@ -52,10 +52,10 @@ std::string CssColor(Color color) {
   return css;
 }
 
-WebControl::WebControl(ElementId element, const ControlSpec& spec, const PageFont& font)
-    : font_(font), element_(element), spec_(spec) {
-  dom::Attribute(element, "data-name", spec.name);
-  dom::StyleText(element, Look(spec, font));
+WebControl::WebControl(ElementId element, const ControlDesign& design, const PageFont& font)
+    : font_(font), element_(element), design_(design) {
+  dom::Attribute(element, "data-name", design.name);
+  dom::StyleText(element, Look(design, font));
 }
 
 void WebControl::Show(bool visible) {
@@ -67,13 +67,13 @@ void WebControl::Show(bool visible) {
     dom::Attribute(element_, "hidden", "");
 }
 
-WebLabel::WebLabel(ElementId element, const ControlSpec& spec, const PageFont& font)
-    : WebControl(element, spec, font) {
+WebLabel::WebLabel(ElementId element, const ControlDesign& design, const PageFont& font)
+    : WebControl(element, design, font) {
   // The caption is the element's own text: a label is one element, as the board shows some two
   // hundred of them at once.
   dom::Style(element, "line-height", dom::Px(font.lineHeight));
-  if (!spec.accessibleName.empty()) dom::Attribute(element, "aria-label", spec.accessibleName);
-  caption_ = spec.caption;
+  if (!design.accessibleName.empty()) dom::Attribute(element, "aria-label", design.accessibleName);
+  caption_ = design.caption;
   if (!caption_.empty()) Lay();
 }
 
@@ -84,12 +84,12 @@ void WebLabel::SetCaption(std::string_view caption) {
 }
 
 void WebLabel::Lay() {
-  const std::string shown = Spec().accessKeys ? ShownCaption(caption_) : caption_;
+  const std::string shown = Design().accessKeys ? ShownCaption(caption_) : caption_;
   const int frame = border_ == toolkit::BorderStyle::None ? 0 : 2;
   const std::vector<std::string> lines =
-      Spec().wordWrap ? WrapLines(shown, TwipsToPixels(Spec().width) - frame,
-                                  [this](std::string_view run) { return font_.WidthOf(run); })
-                      : std::vector<std::string>{shown};
+      Design().wordWrap ? WrapLines(shown, TwipsToPixels(Design().width) - frame,
+                                    [this](std::string_view run) { return font_.WidthOf(run); })
+                        : std::vector<std::string>{shown};
   std::size_t none = std::string::npos;
   dom::Caption(Element(), Broken(shown, lines, none), -1);
 }
@@ -107,15 +107,15 @@ void WebLabel::SetAccessibleDescription(std::string_view description) {
   dom::Attribute(Element(), "aria-description", description_);
 }
 
-WebButton::WebButton(ElementId element, const ControlSpec& spec, const PageFont& font)
-    : WebControl(element, spec, font), accessKey_(AccessKeyOf(spec.caption)) {
+WebButton::WebButton(ElementId element, const ControlDesign& design, const PageFont& font)
+    : WebControl(element, design, font), accessKey_(AccessKeyOf(design.caption)) {
   const ElementId text = dom::Create(element, "span", "wl-text");
   dom::Style(text, "line-height", dom::Px(font.lineHeight));
-  const std::string shown = ShownCaption(spec.caption);
+  const std::string shown = ShownCaption(design.caption);
   const std::vector<std::string> lines =
-      WrapLines(shown, TwipsToPixels(spec.width) - 2 * kButtonEdge,
+      WrapLines(shown, TwipsToPixels(design.width) - 2 * kButtonEdge,
                 [this](std::string_view run) { return font_.WidthOf(run); });
-  std::size_t marked = AccessKeyPosition(spec.caption);
+  std::size_t marked = AccessKeyPosition(design.caption);
   const std::string broken = Broken(shown, lines, marked);
   dom::Caption(text, broken,
                marked == std::string::npos ? -1 : int(ToUtf16(broken.substr(0, marked)).size()));
@@ -125,12 +125,12 @@ WebButton::WebButton(ElementId element, const ControlSpec& spec, const PageFont&
   }
 }
 
-WebPicture::WebPicture(ElementId element, const ControlSpec& spec, const PageFont& font)
-    : WebControl(element, spec, font) {
+WebPicture::WebPicture(ElementId element, const ControlDesign& design, const PageFont& font)
+    : WebControl(element, design, font) {
   dom::Attribute(element, "role", "img");
-  if (!spec.accessibleName.empty()) dom::Attribute(element, "aria-label", spec.accessibleName);
-  if (!spec.picture) return;
-  const Pixels pixels = PixelsOf(*spec.picture);
+  if (!design.accessibleName.empty()) dom::Attribute(element, "aria-label", design.accessibleName);
+  if (!design.picture) return;
+  const Pixels pixels = PixelsOf(*design.picture);
   std::vector<unsigned char> rgba;
   rgba.reserve(pixels.colors.size() * 4);
   for (const Color& color : pixels.colors)
@@ -142,12 +142,12 @@ void WebPicture::Clickable() {
   dom::Attribute(Element(), "role", "button");
 }
 
-WebTextBox::WebTextBox(ElementId element, const ControlSpec& spec, const PageFont& font)
-    : WebControl(element, spec, font), shown_{BoxTextFrom(ToUtf16(spec.caption))} {
+WebTextBox::WebTextBox(ElementId element, const ControlDesign& design, const PageFont& font)
+    : WebControl(element, design, font), shown_{BoxTextFrom(ToUtf16(design.caption))} {
   dom::Attribute(element, "type", "text");
   dom::Attribute(element, "autocomplete", "off");
   dom::Attribute(element, "spellcheck", "false");
-  if (!spec.accessibleName.empty()) SetAccessibleName(spec.accessibleName);
+  if (!design.accessibleName.empty()) SetAccessibleName(design.accessibleName);
   dom::SetBoxText(element, shown_.text, -1, -1);
 }
 

@@ -8,7 +8,7 @@
 #include "dom.h"
 #include "page_fonts.h"
 #include "toolkit/controls.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 #include "toolkit/one_character_box.h"
 
 namespace toolkit::web {
@@ -18,10 +18,10 @@ std::string CssColor(Color color);
 // What every control of a window has: its element, and whether it is set visible.
 class WebControl {
  public:
-  WebControl(ElementId element, const ControlSpec& spec, const PageFont& font);
+  WebControl(ElementId element, const ControlDesign& design, const PageFont& font);
   virtual ~WebControl() = default;
   ElementId Element() const { return element_; }
-  const ControlSpec& Spec() const { return spec_; }
+  const ControlDesign& Design() const { return design_; }
   bool IsVisible() const { return visible_; }
   void Show(bool visible);
 
@@ -30,13 +30,13 @@ class WebControl {
 
  private:
   ElementId element_;
-  const ControlSpec& spec_;
+  const ControlDesign& design_;
   bool visible_ = true;
 };
 
 class WebLabel final : public WebControl, public toolkit::Label {
  public:
-  WebLabel(ElementId element, const ControlSpec& spec, const PageFont& font);
+  WebLabel(ElementId element, const ControlDesign& design, const PageFont& font);
   void SetCaption(std::string_view caption) override;
   std::string Caption() const override { return caption_; }
   void SetVisible(bool visible) override { Show(visible); }
@@ -56,7 +56,7 @@ class WebLabel final : public WebControl, public toolkit::Label {
 // A button's caption, wrapped inside its raised edge, its access key underlined.
 class WebButton final : public WebControl {
  public:
-  WebButton(ElementId element, const ControlSpec& spec, const PageFont& font);
+  WebButton(ElementId element, const ControlDesign& design, const PageFont& font);
   char AccessKey() const { return accessKey_; }
 
  private:
@@ -66,7 +66,7 @@ class WebButton final : public WebControl {
 // The picture: its pixels stretched to the control without smoothing.
 class WebPicture final : public WebControl {
  public:
-  WebPicture(ElementId element, const ControlSpec& spec, const PageFont& font);
+  WebPicture(ElementId element, const ControlDesign& design, const PageFont& font);
   // A picture that does something when clicked is a button to screen readers.
   void Clickable();
 };
@@ -74,7 +74,7 @@ class WebPicture final : public WebControl {
 // A box that holds one character: every edit the page announces goes through the toolkit's rule.
 class WebTextBox final : public WebControl, public toolkit::TextBox {
  public:
-  WebTextBox(ElementId element, const ControlSpec& spec, const PageFont& font);
+  WebTextBox(ElementId element, const ControlDesign& design, const PageFont& font);
   void SetText(std::string_view text) override;
   std::string Text() const override;
   void SetVisible(bool visible) override { Show(visible); }

@@ -45,7 +45,7 @@ MsgBoxResult ShowMessageBox(WebBackend& backend, std::string_view text, std::str
   }
 
   // The box's buttons take the focus by a click as a form's buttons in the tab order do.
-  const ControlSpec aButton{.kind = Kind::Button, .tabIndex = 0};
+  const ControlDesign aButton{.kind = Kind::Button, .tabIndex = 0};
   for (ElementId button : {ok, cancel})
     if (button && FocusAfterClick(aButton, false) == ClickFocus::Moves)
       dom::TakesFocusOnClick(button);

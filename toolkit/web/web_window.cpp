@@ -54,11 +54,11 @@ TitleBar MakeTitleBar(ElementId window) {
   return made;
 }
 
-WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl,
-                     bool ahead)
+WebWindow::WebWindow(WebBackend& backend, const FormDesign& design,
+                     std::function<void()> closeControl, bool ahead)
     : backend_(backend),
       ahead_(ahead),
-      spec_(spec),
+      design_(design),
       closeControl_(std::move(closeControl)),
       element_(dom::Create(kScreen, "div", "wl-window")),
       captionText_(0),
@@ -66,16 +66,16 @@ WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<vo
       client_(0) {
   dom::Attribute(element_, "hidden", "");
   dom::Attribute(element_, "role", "dialog");
-  if (!ahead) dom::Attribute(element_, "data-name", spec.name);
+  if (!ahead) dom::Attribute(element_, "data-name", design.name);
   const TitleBar bar = MakeTitleBar(element_);
   captionText_ = bar.caption;
   close_ = bar.close;
   client_ = dom::Create(element_, "div", "wl-client");
-  dom::StyleText(client_, "width:" + dom::Px(TwipsToPixels(spec.width)) +
-                              ";height:" + dom::Px(TwipsToPixels(spec.height)) +
-                              ";background-color:" + CssColor(spec.back));
-  SetCaption(spec.caption);
-  Build(spec);
+  dom::StyleText(client_, "width:" + dom::Px(TwipsToPixels(design.width)) +
+                              ";height:" + dom::Px(TwipsToPixels(design.height)) +
+                              ";background-color:" + CssColor(design.back));
+  SetCaption(design.caption);
+  Build(design);
 
   dom::ListenClicks(close_, EventKind::Close);
   backend_.Listen(close_, [this](const Event&) {
@@ -87,12 +87,12 @@ WebWindow::WebWindow(WebBackend& backend, const FormSpec& spec, std::function<vo
 void WebWindow::Take(std::function<void()> closeControl) {
   ahead_ = false;
   closeControl_ = std::move(closeControl);
-  dom::Attribute(element_, "data-name", spec_.name);
+  dom::Attribute(element_, "data-name", design_.name);
 }
 
 WebWindow::~WebWindow() {
   *alive_ = false;
-  if (!ahead_) backend_.WindowGone(spec_);
+  if (!ahead_) backend_.WindowGone(design_);
   for (const auto& control : controls_) backend_.Forget(control->Element());
   backend_.Forget(close_);
   backend_.Forget(element_);
@@ -100,10 +100,10 @@ WebWindow::~WebWindow() {
   dom::Remove(element_);
 }
 
-void WebWindow::Build(const FormSpec& spec) {
+void WebWindow::Build(const FormDesign& design) {
   std::unordered_map<std::string_view, ElementId> panels;
   std::vector<WebControl*> made;
-  for (const ControlSpec& control : spec.controls) {
+  for (const ControlDesign& control : design.controls) {
     if (ahead_ && !made.empty() && made.size() % kControlsBetweenPauses == 0)
       backend_.PauseWhileIdle();
     const ElementId parent = control.parent.empty() ? client_ : panels.at(control.parent);
@@ -160,7 +160,7 @@ void WebWindow::Build(const FormSpec& spec) {
     controls_.push_back(std::move(built));
   }
   // The page moves the focus by these numbers, at once (dom.js).
-  for (std::size_t index : TabOrder(spec)) {
+  for (std::size_t index : TabOrder(design)) {
     dom::Attribute(made[index]->Element(), "data-tab", std::to_string(tabOrder_.size()));
     tabOrder_.push_back(made[index]);
   }
@@ -185,8 +185,8 @@ void WebWindow::Clicked(const std::string& control) {
   if (found == clicks_.end()) return;
   // Pressed by any channel, a screen reader's action too, it has the focus as a clicked one does.
   const auto pressed = std::find_if(controls_.begin(), controls_.end(),
-                                    [&](const auto& c) { return c->Spec().name == control; });
-  if (FocusAfterClick((*pressed)->Spec(), false) == ClickFocus::Moves)
+                                    [&](const auto& c) { return c->Design().name == control; });
+  if (FocusAfterClick((*pressed)->Design(), false) == ClickFocus::Moves)
     dom::Focus((*pressed)->Element());
   const std::function<void()> handler = found->second;  // it may unload this window
   handler();
@@ -215,12 +215,12 @@ void WebWindow::WindowEvent(const Event& event) {
   const std::optional<std::size_t> focused =
       at == controls_.end() ? std::nullopt : std::optional(std::size_t(at - controls_.begin()));
   const KeyOutcome outcome = TheKeyboard().Outcome(
-      spec_, [this](std::size_t i) { return controls_[i]->IsVisible(); }, focused, press,
+      design_, [this](std::size_t i) { return controls_[i]->IsVisible(); }, focused, press,
       Keyboard::Clock::now());
   if (outcome.effect != KeyEffect::Press) return;
   const WebControl& pressed = *controls_[outcome.control];
   dom::Focus(pressed.Element());
-  Clicked(pressed.Spec().name);  // it may unload this window
+  Clicked(pressed.Design().name);  // it may unload this window
   TheKeyboard().PressDone();
 }
 

@@ -8,7 +8,7 @@
 
 #include "dom.h"
 #include "toolkit/controls.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 #include "toolkit/named.h"
 #include "web_controls.h"
 
@@ -28,7 +28,7 @@ class WebWindow final : public toolkit::Window {
  public:
   // A window made ahead is the program's once taken; until then the page names it not, so that
   // nothing finds it as the form's.
-  WebWindow(WebBackend& backend, const FormSpec& spec, std::function<void()> closeControl,
+  WebWindow(WebBackend& backend, const FormDesign& design, std::function<void()> closeControl,
             bool ahead = false);
   ~WebWindow() override;
   void Take(std::function<void()> closeControl);
@@ -48,7 +48,7 @@ class WebWindow final : public toolkit::Window {
   bool Visible() const override { return shown_; }
 
  private:
-  void Build(const FormSpec& spec);
+  void Build(const FormDesign& design);
   void Clicked(const std::string& control);
   void WindowEvent(const Event& event);
   void Reveal();
@@ -57,7 +57,7 @@ class WebWindow final : public toolkit::Window {
 
   WebBackend& backend_;
   bool ahead_;
-  const FormSpec& spec_;
+  const FormDesign& design_;
   std::function<void()> closeControl_;
   ElementId element_;
   ElementId captionText_;

@@ -40,9 +40,9 @@ Win32Backend::~Win32Backend() {
   if (comStarted_) CoUninitialize();
 }
 
-std::unique_ptr<Window> Win32Backend::MakeWindow(const FormSpec& spec,
+std::unique_ptr<Window> Win32Backend::MakeWindow(const FormDesign& design,
                                                  std::function<void()> closeControl) {
-  return std::make_unique<Win32Window>(*this, spec, std::move(closeControl));
+  return std::make_unique<Win32Window>(*this, design, std::move(closeControl));
 }
 
 HFONT Win32Backend::FontFor(const Font& font) {

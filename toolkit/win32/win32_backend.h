@@ -20,7 +20,7 @@ class Win32Backend final : public Backend {
   Win32Backend(const Win32Backend&) = delete;
   Win32Backend& operator=(const Win32Backend&) = delete;
 
-  std::unique_ptr<Window> MakeWindow(const FormSpec& spec,
+  std::unique_ptr<Window> MakeWindow(const FormDesign& design,
                                      std::function<void()> closeControl) override;
   MsgBoxResult MsgBox(std::string_view text, std::string_view title, MsgBoxStyle style,
                       const Window* owner) override;

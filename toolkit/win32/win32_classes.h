@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 
 namespace toolkit::win32 {
 

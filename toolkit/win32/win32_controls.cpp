@@ -90,12 +90,12 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-Win32Label::Win32Label(HWND window, const ControlSpec& spec) : window_(window) {
+Win32Label::Win32Label(HWND window, const ControlDesign& design) : window_(window) {
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   const auto original = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LabelProcedure)));
   if (original != &LabelProcedure) staticProcedure = original;  // the STATIC class's, shared
-  SetCaption(spec.caption);
+  SetCaption(design.caption);
 }
 
 const std::vector<HWND>& Win32Label::OverlappedBelow() {
@@ -151,15 +151,15 @@ void Win32Label::SetAccessibleDescription(std::string_view description) {
   description_ = description;
 }
 
-Win32TextBox::Win32TextBox(HWND window, const ControlSpec& spec)
-    : window_(window), accessibleName_(spec.accessibleName) {
+Win32TextBox::Win32TextBox(HWND window, const ControlDesign& design)
+    : window_(window), accessibleName_(design.accessibleName) {
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   original_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
   // The frame takes its place outside the client area (WM_NCCALCSIZE below).
   SetWindowPos(window_, nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  SetText(spec.caption);
+  SetText(design.caption);
 }
 
 Win32TextBox::~Win32TextBox() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "toolkit/controls.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 #include "toolkit/one_character_box.h"
 
 namespace toolkit::win32 {
@@ -17,7 +17,7 @@ namespace toolkit::win32 {
 // A STATIC control: "&" marks its access key natively, or it shows its caption literally.
 class Win32Label final : public toolkit::Label {
  public:
-  Win32Label(HWND window, const ControlSpec& spec);
+  Win32Label(HWND window, const ControlDesign& design);
 
   void SetCaption(std::string_view caption) override;
   std::string Caption() const override { return caption_; }
@@ -43,7 +43,7 @@ class Win32Label final : public toolkit::Label {
 // typed (an emoji comes as two UTF-16 units, one message each), pasted, or set.
 class Win32TextBox final : public toolkit::TextBox {
  public:
-  Win32TextBox(HWND window, const ControlSpec& spec);
+  Win32TextBox(HWND window, const ControlDesign& design);
   ~Win32TextBox();
   Win32TextBox(const Win32TextBox&) = delete;
   Win32TextBox& operator=(const Win32TextBox&) = delete;

@@ -59,7 +59,7 @@ bool Win32Window::KeyMessage(const MSG& message) {
   const std::optional<std::size_t> focused =
       at == controls_.end() ? std::nullopt : std::optional(std::size_t(at - controls_.begin()));
   const KeyOutcome outcome = TheKeyboard().Outcome(
-      spec_, [this](std::size_t i) { return IsWindowVisible(controls_[i]->window) != FALSE; },
+      design_, [this](std::size_t i) { return IsWindowVisible(controls_[i]->window) != FALSE; },
       focused, *press, Keyboard::Clock::now());
   if (outcome.effect == KeyEffect::Type) return false;
   ApplyKey(outcome);

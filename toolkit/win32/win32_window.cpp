@@ -27,21 +27,21 @@ std::vector<std::uint32_t> BitmapPixels(const Pixels& pixels) {
 
 }  // namespace
 
-Win32Window::Win32Window(Win32Backend& backend, const FormSpec& spec,
+Win32Window::Win32Window(Win32Backend& backend, const FormDesign& design,
                          std::function<void()> closeControl)
     : backend_(backend),
-      spec_(spec),
-      name_(spec.name),
-      back_(spec.back),
+      design_(design),
+      name_(design.name),
+      back_(design.back),
       closeControl_(std::move(closeControl)) {
   RegisterClasses();
   // The client area is exactly the form's size; the frame comes around it.
-  RECT outer{0, 0, backend_.PixelsAcross(spec.width), backend_.PixelsDown(spec.height)};
+  RECT outer{0, 0, backend_.PixelsAcross(design.width), backend_.PixelsDown(design.height)};
   AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
-  window_ = CreateWindowExW(kFormExStyle, kFormClass, Wide(spec.caption).c_str(), kFormStyle, 0, 0,
-                            outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+  window_ = CreateWindowExW(kFormExStyle, kFormClass, Wide(design.caption).c_str(), kFormStyle, 0,
+                            0, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
-  Build(spec);
+  Build(design);
 }
 
 Win32Window::~Win32Window() {
@@ -56,10 +56,10 @@ Win32Window::~Win32Window() {
   DestroyWindow(window_);
 }
 
-void Win32Window::Build(const FormSpec& spec) {
+void Win32Window::Build(const FormDesign& design) {
   std::vector<HWND> made;
   int id = kFirstControlId;
-  for (const ControlSpec& item : spec.controls) {
+  for (const ControlDesign& item : design.controls) {
     auto control = std::make_unique<Control>();
     control->name = item.name;
     control->kind = item.kind;
@@ -89,24 +89,24 @@ void Win32Window::Build(const FormSpec& spec) {
     made.push_back(window);
     controls_.push_back(std::move(control));
   }
-  for (std::size_t index : TabOrder(spec)) tabOrder_.push_back(made[index]);
+  for (std::size_t index : TabOrder(design)) tabOrder_.push_back(made[index]);
   StackControls();
 }
 
-HWND Win32Window::MakeControl(const ControlSpec& spec, Control& control, int id) {
+HWND Win32Window::MakeControl(const ControlDesign& design, Control& control, int id) {
   const Win32Backend& b = backend_;
-  const int left = b.PixelsAcross(spec.left);
-  const int top = b.PixelsDown(spec.top);
+  const int left = b.PixelsAcross(design.left);
+  const int top = b.PixelsDown(design.top);
   // A control's last pixel is the one on which its last 15 twips (a pixel of the design) start:
   // controls the design overlaps by those 15 twips then share one line of pixels at any
   // resolution, as their frames are meant to.
-  const int width = b.PixelsAcross(spec.left + spec.width - kTwipsPerPixel) + 1 - left;
-  const int height = b.PixelsDown(spec.top + spec.height - kTwipsPerPixel) + 1 - top;
+  const int width = b.PixelsAcross(design.left + design.width - kTwipsPerPixel) + 1 - left;
+  const int height = b.PixelsDown(design.top + design.height - kTwipsPerPixel) + 1 - top;
   DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   DWORD exStyle = 0;
   const wchar_t* className = nullptr;
   std::wstring text;
-  switch (spec.kind) {
+  switch (design.kind) {
     case Kind::Panel:
       className = kPanelClass;
       style |= WS_CLIPCHILDREN;
@@ -116,26 +116,26 @@ HWND Win32Window::MakeControl(const ControlSpec& spec, Control& control, int id)
       className = L"STATIC";
       // Every label reports clicks; one without a handler ignores them.
       style |= SS_NOTIFY;
-      style |= spec.align == Align::Center ? SS_CENTER
-               : spec.wordWrap             ? SS_LEFT
-                                           : SS_LEFTNOWORDWRAP;
-      if (!spec.accessKeys) style |= SS_NOPREFIX;
+      style |= design.align == Align::Center ? SS_CENTER
+               : design.wordWrap             ? SS_LEFT
+                                             : SS_LEFTNOWORDWRAP;
+      if (!design.accessKeys) style |= SS_NOPREFIX;
       break;
     case Kind::TextBox:
       className = L"EDIT";
       // No system border: the box draws its own frame (see Win32TextBox).
-      style |= ES_AUTOHSCROLL | (spec.align == Align::Center ? ES_CENTER : ES_LEFT);
+      style |= ES_AUTOHSCROLL | (design.align == Align::Center ? ES_CENTER : ES_LEFT);
       break;
     case Kind::Button:
       className = L"BUTTON";
-      style |= BS_MULTILINE | (spec.back ? BS_OWNERDRAW : BS_PUSHBUTTON);
-      text = Wide(spec.caption);
+      style |= BS_MULTILINE | (design.back ? BS_OWNERDRAW : BS_PUSHBUTTON);
+      text = Wide(design.caption);
       break;
     case Kind::Image:
       className = kPictureClass;
       break;
   }
-  if (TakesFocus(spec)) style |= WS_TABSTOP;
+  if (TakesFocus(design)) style |= WS_TABSTOP;
   return CreateWindowExW(exStyle, className, text.c_str(), style, left, top, width, height,
                          control.container, reinterpret_cast<HMENU>(INT_PTR(id)),
                          GetModuleHandleW(nullptr), this);

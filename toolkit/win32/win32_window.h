@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "toolkit/controls.h"
-#include "toolkit/form_spec.h"
+#include "toolkit/form_design.h"
 #include "toolkit/key_rules.h"
 
 namespace toolkit::win32 {
@@ -39,7 +39,7 @@ struct Control {
 
 class Win32Window final : public toolkit::Window {
  public:
-  Win32Window(Win32Backend& backend, const FormSpec& spec, std::function<void()> closeControl);
+  Win32Window(Win32Backend& backend, const FormDesign& design, std::function<void()> closeControl);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
@@ -86,8 +86,8 @@ class Win32Window final : public toolkit::Window {
                         LRESULT& result);
   LRESULT FormMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  void Build(const FormSpec& spec);
-  HWND MakeControl(const ControlSpec& spec, Control& control, int id);
+  void Build(const FormDesign& design);
+  HWND MakeControl(const ControlDesign& design, Control& control, int id);
   void StackControls();
   void FocusFirstControl();
   void RunClick(Control& control);
@@ -98,7 +98,7 @@ class Win32Window final : public toolkit::Window {
   void EndModal();
 
   Win32Backend& backend_;
-  const FormSpec& spec_;
+  const FormDesign& design_;
   std::string name_;
   Color back_;
   HWND window_ = nullptr;

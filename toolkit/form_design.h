@@ -45,7 +45,7 @@ struct Picture {
 enum class Kind { Panel, Label, TextBox, Button, Image };
 enum class Align { Left, Center };
 
-struct ControlSpec {
+struct ControlDesign {
   std::string name;
   Kind kind = Kind::Label;
   std::string parent;  // the panel that holds it; empty for the form itself
@@ -64,14 +64,14 @@ struct ControlSpec {
   std::string accessibleName;  // what a screen reader calls a control that shows no caption
 };
 
-struct FormSpec {
+struct FormDesign {
   std::string name;
   std::string caption;
   int width = 0;  // client area, twips
   int height = 0;
   Color back;
   // In drawing order: a control is drawn over those listed before it.
-  std::vector<ControlSpec> controls;
+  std::vector<ControlDesign> controls;
 };
 
 }  // namespace toolkit
