@@ -1,7 +1,8 @@
 // A seeded random walk through real play on whichever backend the test driver is built with. A
-// board model of the walk's own, fed the same actions, is the oracle: after every step the board
-// must show exactly what it holds. WORDLOOMS_WALK_SEED replays a run; WORDLOOMS_WALK_STEPS sets
-// its length (the soak uses a million).
+// second instance of the game's board model, fed the same actions, is the oracle: after every step
+// the board must show exactly what it holds, so the walk checks the form, the toolkit and the
+// backend, not the model's own rules (its tests do). WORDLOOMS_WALK_SEED replays a run;
+// WORDLOOMS_WALK_STEPS sets its length (the soak uses a million).
 #include <gtest/gtest.h>
 
 #include <cstdlib>

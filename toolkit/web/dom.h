@@ -1,5 +1,6 @@
-// The C++ side's handle on the page: elements made and changed by number, and the queue of what
-// the player did. The functions are those of dom.js.
+// The C++ side's handle on the page: elements made and changed by number, the queue of what the
+// player did, and the marks by which dom.js moves the focus at once where the program could not
+// answer in time (Tab, a click, a window closing). The functions are those of dom.js.
 #pragma once
 
 #include <string>

@@ -1,6 +1,8 @@
 // The page side of the browser backend: it makes and changes elements as the C++ side asks, and
-// queues what the player does for the C++ side's event loop to take. Nothing here decides what an
-// event means; DOM handlers only queue, and resume the waiting program, so that it keeps one stack.
+// queues what the player does for the C++ side's event loop to take; DOM handlers queue, and resume
+// the waiting program, so that it keeps one stack. What cannot wait for the program is done here,
+// by marks the program set: Tab's move (data-tab, data-tab-selects), which press of the mouse
+// moves the focus (data-click-focus), and giving the focus back as a window or box closes.
 mergeInto(LibraryManager.library, {
   $WL: {
     nodes: [null],

@@ -141,10 +141,10 @@ HWND Win32Window::MakeControl(const ControlDesign& design, Control& control, int
                          GetModuleHandleW(nullptr), this);
 }
 
-// The dialog keys move the focus in the order the controls stand in (their Z order), while the
-// Z order also decides which of two overlapping controls is drawn over the other. Controls that
-// take the focus stand on top, in tab order; the others below them, the table's later ones over
-// its earlier ones. The game's tables draw no focusable control under a label.
+// The Z order decides which of two overlapping controls is drawn over the other, and the dialog
+// manager's arrow keys (the key rule takes Tab) move the focus in it. Controls that take the focus
+// stand on top, in tab order, so that the arrows follow it; the others below them, the table's
+// later ones over its earlier ones. The game's tables draw no focusable control under a label.
 void Win32Window::StackControls() {
   std::map<HWND, std::vector<HWND>> byContainer;
   for (const auto& control : controls_) byContainer[control->container].push_back(control->window);
