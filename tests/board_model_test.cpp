@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "shown_boxes.h"
 
 namespace {
 
@@ -20,17 +21,7 @@ std::vector<int> ShownColumns(const BoardModel& model, int row) {
 }
 
 TEST(BoardModel, SetUpShowsExactlyThePuzzlesRowsAndSquares) {
-  struct Case {
-    int puzzle;
-    int row;
-    std::vector<int> columns;
-  };
-  const std::vector<Case> cases = {
-      {1, 1, {1, 2, 3, 4, 5, 6}}, {2, 1, {}},
-      {2, 2, {1, 2, 3, 4, 5, 6}}, {20, 1, {1, 2, 3, 4, 7}},
-      {22, 7, {1, 2, 3, 6}},      {3, 6, {1, 2, 3, 4, 5, 7, 8}},
-  };
-  for (const Case& c : cases) {
+  for (const testing_catalogue::ShownBoxes& c : testing_catalogue::kShownBoxes) {
     std::int16_t puzzleNum = std::int16_t(c.puzzle);
     BoardModel model(puzzleNum);
     model.SetUpPuzzle();

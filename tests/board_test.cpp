@@ -8,6 +8,7 @@
 #include "board/control_names.h"
 #include "catalogue/catalogue.h"
 #include "driver/driver.h"
+#include "shown_boxes.h"
 #include "toolkit/captions.h"
 
 namespace {
@@ -238,22 +239,7 @@ TEST_F(BoardTest, EveryPuzzleSetsUpInItsStartState) {
 }
 
 TEST_F(BoardTest, SetUpShowsExactlyThePuzzlesBoxes) {
-  struct Case {
-    int puzzle;
-    int row;
-    std::vector<int> columns;
-  };
-  const std::vector<Case> cases = {
-      {1, 1, {1, 2, 3, 4, 5, 6}},
-      {2, 1, {}},
-      {2, 7, {}},
-      {20, 1, {1, 2, 3, 4, 7}},
-      {22, 7, {1, 2, 3, 6}},
-      {3, 6, {1, 2, 3, 4, 5, 7, 8}},
-      {16, 6, {1, 2, 3, 4, 5, 6, 7, 8}},
-      {3, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-  };
-  for (const Case& c : cases) {
+  for (const testing_catalogue::ShownBoxes& c : testing_catalogue::kShownBoxes) {
     Open(c.puzzle);
     EXPECT_EQ(VisibleColumns(c.row), c.columns) << c.puzzle << " row " << c.row;
     EXPECT_EQ(Visible(Clue(c.row)), !c.columns.empty());
