@@ -54,6 +54,9 @@ wordlooms_web_test(keys_and_focus_test
 wordlooms_web_test(random_walk_test
   SOURCES random_walk_test.cpp LIBS wordlooms_app wordlooms_web_driver ENV WORDLOOMS_WALK_STEPS=1000)
 wordlooms_web_test(board_model_test SOURCES board_model_test.cpp LIBS wordlooms_board wordlooms_web_test_main)
+# The page is where links are opened: the decoder as the page's own build runs it.
+wordlooms_web_test(wordloom_link_test
+  SOURCES wordloom_link_test.cpp LIBS wordlooms_catalogue wordlooms_web_test_main)
 wordlooms_web_test(toolkit_rules_test
   SOURCES key_rules_test.cpp one_character_box_test.cpp text_encoding_test.cpp toolkit_rules_test.cpp LIBS wordlooms_toolkit wordlooms_web_test_main)
 
