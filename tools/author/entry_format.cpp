@@ -1,6 +1,19 @@
 #include "entry_format.h"
 
 namespace wordloom_author {
+namespace {
+
+// As a C++ string literal holds it.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
 
 std::string RowAnswers(const Shape& shape, const std::vector<std::string>& answers, int row) {
   std::string text;
@@ -37,6 +50,28 @@ std::string FormatEntry(int puzzleNumber, const GridLines& lines, const Shape& s
       continue;
     }
     out += "{\"" + clue + ">\", \"" + RowAnswers(shape, answers, row) + "\", {" + numberList + "}}";
+  }
+  out += "}}},\n";
+  return out;
+}
+
+std::string FormatEntry(const catalogue::LinkedWordloom& wordloom) {
+  std::string out =
+      "    // " + Quoted(wordloom.title) + " by " + Quoted(wordloom.maker) + "\n    EntryText{{";
+  for (int line = 0; line < kGridLines; ++line)
+    out += (line ? ", " : "") + Quoted(wordloom.lines[line]);
+  out += "},\n              {{";
+  for (int row = 0; row < catalogue::kRowCount; ++row) {
+    if (row > 0) out += ",\n                ";
+    const catalogue::LinkedRow& linked = wordloom.rows[row];
+    if (linked.answers.empty()) {
+      out += "{}";
+      continue;
+    }
+    std::string numberList;
+    for (int number : linked.numbers)
+      if (number != 0) numberList += (numberList.empty() ? "" : ", ") + std::to_string(number);
+    out += "{" + Quoted(linked.clue) + ", " + Quoted(linked.answers) + ", {" + numberList + "}}";
   }
   out += "}}},\n";
   return out;

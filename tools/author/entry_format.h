@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/wordloom_link.h"
 #include "layout.h"
 #include "numbering.h"
 #include "shape.h"
@@ -18,5 +19,8 @@ std::string RowAnswers(const Shape& shape, const std::vector<std::string>& answe
 // `answers` and `numbers` follow the order of the shape's slots.
 std::string FormatEntry(int puzzleNumber, const GridLines& lines, const Shape& shape,
                         const std::vector<std::string>& answers, const BoxNumbers& numbers);
+
+// A wordloom from a link as a catalogue entry, its title and maker in the comment above it.
+std::string FormatEntry(const catalogue::LinkedWordloom& wordloom);
 
 }  // namespace wordloom_author

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/wordloom_link.h"
 #include "tools/author/entry_format.h"
 #include "tools/author/layout.h"
 #include "tools/author/letter_search.h"
@@ -24,6 +25,8 @@ using namespace wordloom_author;
 
 constexpr const char* kUsage = R"(usage: wordloom_author --saying TEXT [options]
        wordloom_author --player-view --number K | --all
+       wordloom_author --link --number K [--title TEXT] [--maker NAME]
+       wordloom_author --from-link LINK
   --saying TEXT     the saying in capitals, words one blank apart ("DON'T", "WATER,")
   --lines 2|3       lines the saying takes (default 3)
   --breaks I[,J]    index (from 0) of the first word of line 2 [and line 3]; default: balanced
@@ -39,6 +42,8 @@ constexpr const char* kUsage = R"(usage: wordloom_author --saying TEXT [options]
   --seed S          seed for the box numbers (default 1)
   --number K        puzzle number for the entry's comment (default 0)
   --player-view     print shipped puzzle K (or --all of them) as a player sees it, no answers
+  --link            print the link that carries shipped puzzle K, with a title and maker
+  --from-link LINK  print the wordloom a link carries (the part after '#') as an entry
 )";
 
 std::vector<std::string> SplitList(const std::string& text) {
@@ -67,6 +72,35 @@ int PrintPlayerView(std::map<std::string, std::string>& args) {
     return 1;
   }
   std::cout << PlayerView(*puzzle);
+  return 0;
+}
+
+int PrintLink(std::map<std::string, std::string>& args) {
+  const catalogue::Puzzle* puzzle =
+      catalogue::FindPuzzle(std::int16_t(std::stoi(args["--number"])));
+  if (puzzle == nullptr) {
+    std::cerr << "no shipped puzzle numbered " << args["--number"] << "\n";
+    return 1;
+  }
+  catalogue::LinkedWordloom wordloom = catalogue::FromPuzzle(*puzzle);
+  wordloom.title = args["--title"];
+  wordloom.maker = args["--maker"];
+  const std::optional<std::string> link = catalogue::EncodeLink(wordloom);
+  if (!link) {
+    std::cerr << "the title or maker is too long or not plain text\n";
+    return 1;
+  }
+  std::cout << *link << "\n";
+  return 0;
+}
+
+int PrintFromLink(const std::string& link) {
+  const catalogue::DecodedLink decoded = catalogue::DecodeLink(link);
+  if (!decoded.wordloom) {
+    std::cerr << catalogue::LinkProblemMessage(decoded.problem) << "\n";
+    return 1;
+  }
+  std::cout << FormatEntry(*decoded.wordloom);
   return 0;
 }
 
@@ -154,7 +188,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
-    if (name == "--layout-only" || name == "--player-view" || name == "--all") {
+    if (name == "--layout-only" || name == "--player-view" || name == "--all" || name == "--link") {
       args[name] = "";
     } else if (name.starts_with("--") && i + 1 < argc) {
       args[name] = argv[++i];
@@ -164,14 +198,20 @@ int main(int argc, char** argv) {
     }
   }
   const bool playerView = args.contains("--player-view");
-  const bool complete = playerView ? args.contains("--all") || args.contains("--number")
-                                   : args.contains("--saying") && (args.contains("--shape") ||
-                                                                   args.contains("--layout-only"));
+  const bool link = args.contains("--link");
+  const bool fromLink = args.contains("--from-link");
+  const bool complete =
+      playerView ? args.contains("--all") || args.contains("--number")
+      : link     ? args.contains("--number")
+                 : fromLink || (args.contains("--saying") &&
+                            (args.contains("--shape") || args.contains("--layout-only")));
   if (!complete) {
     std::cerr << kUsage;
     return 2;
   }
   try {
+    if (fromLink) return PrintFromLink(args["--from-link"]);
+    if (link) return PrintLink(args);
     return playerView ? PrintPlayerView(args) : Run(args);
   } catch (const std::exception& error) {
     std::cerr << "wordloom_author: " << error.what() << "\n";
