@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/wordloom_link.h"
 #include "main_menu_layout.h"
 
 namespace app {
@@ -25,6 +26,19 @@ void MainMenu::Form_Load() {
 
 void MainMenu::CmdPuz_Click(int puzzle) {
   PuzzleNum = std::int16_t(puzzle);
+  board_.PlayLinked(nullptr);
+  board_.ShowModal();
+}
+
+void MainMenu::PlayLink(std::string_view link) {
+  catalogue::DecodedLink decoded = catalogue::DecodeLink(link);
+  if (!decoded.wordloom) {
+    MsgBox(catalogue::LinkProblemMessage(decoded.problem), "Velmora's Wordlooms",
+           toolkit::MsgBoxStyle::OkOnly);
+    return;
+  }
+  linked_ = std::make_unique<catalogue::LinkedPuzzle>(std::move(*decoded.wordloom));
+  board_.PlayLinked(linked_.get());
   board_.ShowModal();
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "board/board.h"
 #include "instructions.h"
@@ -23,6 +25,9 @@ class MainMenu final : public toolkit::Form {
   Instructions& FrmInstructions() { return instructions_; }
 
   void CmdPuz_Click(int puzzle);
+  // At start-up: opens the board on the wordloom a link carries (the part of the address after
+  // '#'), over the menu; a link that holds none is answered with a message, and the menu stays.
+  void PlayLink(std::string_view link);
   void CmdInstructions_Click();
   void lblMe_Click();
   void CmdExit_Click();
@@ -31,6 +36,7 @@ class MainMenu final : public toolkit::Form {
   void Bind() override;
   void Form_Load() override;
 
+  std::unique_ptr<catalogue::LinkedPuzzle> linked_;  // while the board plays it
   board::Board board_;
   Instructions instructions_;
 };

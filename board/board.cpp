@@ -9,7 +9,7 @@ Board::Board(toolkit::Program& program, std::int16_t& puzzleNum)
     : Form(program, BoardLayout()), PuzzleNum(puzzleNum) {}
 
 void Board::Bind() {
-  model_.emplace(PuzzleNum);
+  model_.emplace(PuzzleNum, linked_);
   shown_ = model_->State();  // the controls stand as the design table made them
   toolkit::Window& me = Me();
   ForEachBoxPosition([&](int row, int column) {

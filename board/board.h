@@ -23,6 +23,10 @@ class Board final : public toolkit::Form {
   void CmdNext_Click();
   void CmdExit_Click();
 
+  // The wordloom from a link that the next load plays instead of the numbered one; none: the
+  // numbered one. It must stay while the board is loaded.
+  void PlayLinked(const catalogue::LinkedPuzzle* linked) { linked_ = linked; }
+
   // The loaded board's model; only while loaded.
   const BoardModel& Model() const { return *model_; }
 
@@ -39,6 +43,7 @@ class Board final : public toolkit::Form {
   void ShowBox(int row, int column, const BoxState& box);
 
   std::int16_t& PuzzleNum;
+  const catalogue::LinkedPuzzle* linked_ = nullptr;
   std::optional<BoardModel> model_;  // one for each load
   BoardState shown_;                 // what the controls show
   bool showing_ = false;

@@ -28,6 +28,11 @@ void Board::cmdStartOver_Click() {
 }
 
 void Board::CmdNext_Click() {
+  // A wordloom from a link has no next: the player goes back to the menu.
+  if (linked_) {
+    Unload();
+    return;
+  }
   ++PuzzleNum;
   if (PuzzleNum <= std::int16_t(catalogue::PuzzleCatalogue().size())) {
     SetUpPuzzle();

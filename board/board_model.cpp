@@ -34,6 +34,13 @@ BoardState DesignState() {
   return state;
 }
 
+std::string LinkedCaption(std::string_view title, std::string_view maker) {
+  std::string caption = "Velmora's Wordlooms - ";
+  caption += title.empty() ? (maker.empty() ? "A shared wordloom" : "A wordloom") : title;
+  if (!maker.empty()) caption += std::string(title.empty() ? " by " : ", by ") + std::string(maker);
+  return caption;
+}
+
 void BoardModel::EditBox(int row, int column, std::string_view text) {
   state_.Box(row, column).text = toolkit::FirstGrapheme(text);
 }
@@ -58,9 +65,10 @@ void BoardModel::SetUpPuzzle() {
     square.framed = false;
   }
 
-  const catalogue::Puzzle* puzzle = catalogue::FindPuzzle(PuzzleNum);
+  const catalogue::Puzzle* puzzle = Current();
   if (!puzzle) return;
-  state_.title = puzzle->Title();
+  state_.title = linked_ ? LinkedCaption(linked_->Wordloom().title, linked_->Wordloom().maker)
+                         : std::string(puzzle->Title());
   int clueNumber = 0;  // the clues in use are counted from the top, as the player sees them
   for (int row = 1; row <= catalogue::kRowCount; ++row) {
     const catalogue::ClueRow& clueRow = puzzle->Row(row);
@@ -84,8 +92,12 @@ void BoardModel::SetUpPuzzle() {
   SetUpQuoteGrid();
 }
 
+const catalogue::Puzzle* BoardModel::Current() const {
+  return linked_ ? &linked_->Record() : catalogue::FindPuzzle(PuzzleNum);
+}
+
 void BoardModel::SetUpQuoteGrid() {
-  const catalogue::Puzzle* puzzle = catalogue::FindPuzzle(PuzzleNum);
+  const catalogue::Puzzle* puzzle = Current();
   if (!puzzle) return;
   for (int square = 1; square <= catalogue::kCellCount; ++square) {
     const catalogue::QuoteCell& cell = puzzle->Cell(square);
@@ -102,7 +114,7 @@ void BoardModel::SetUpQuoteGrid() {
 }
 
 void BoardModel::Update() {
-  const catalogue::Puzzle* puzzle = catalogue::FindPuzzle(PuzzleNum);
+  const catalogue::Puzzle* puzzle = Current();
   if (!puzzle) return;
   // Verbatim: whatever a box holds, its square shows.
   for (int number = 1; number <= puzzle->LetterCount; ++number) {
@@ -113,7 +125,7 @@ void BoardModel::Update() {
 }
 
 void BoardModel::GetTheAnswers() {
-  const catalogue::Puzzle* puzzle = catalogue::FindPuzzle(PuzzleNum);
+  const catalogue::Puzzle* puzzle = Current();
   if (!puzzle) return;
   for (int square = 1; square <= catalogue::kCellCount; ++square) {
     const catalogue::QuoteCell& cell = puzzle->Cell(square);
@@ -126,7 +138,7 @@ void BoardModel::GetTheAnswers() {
 }
 
 void BoardModel::Hint() {
-  const catalogue::Puzzle* puzzle = catalogue::FindPuzzle(PuzzleNum);
+  const catalogue::Puzzle* puzzle = Current();
   if (!puzzle) return;
   for (int row = 1; row <= catalogue::kRowCount; ++row) {
     const catalogue::ClueRow& clueRow = puzzle->Row(row);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "catalogue/puzzle.h"
+#include "catalogue/wordloom_link.h"
 
 namespace board {
 
@@ -57,10 +58,16 @@ struct BoardState {
 // The board as its design table lays it out, before any set-up.
 BoardState DesignState();
 
+// The caption of a wordloom that came in a link, where a shipped one shows its number.
+std::string LinkedCaption(std::string_view title, std::string_view maker);
+
 class BoardModel {
  public:
-  // `puzzleNum` is the main menu's current puzzle number, read afresh by every procedure.
-  explicit BoardModel(const std::int16_t& puzzleNum) : PuzzleNum(puzzleNum) {}
+  // `puzzleNum` is the main menu's current puzzle number, read afresh by every procedure; a
+  // `linked` puzzle, which must outlive the model, is played instead of the one it numbers.
+  explicit BoardModel(const std::int16_t& puzzleNum,
+                      const catalogue::LinkedPuzzle* linked = nullptr)
+      : PuzzleNum(puzzleNum), linked_(linked) {}
 
   const BoardState& State() const { return state_; }
 
@@ -80,8 +87,10 @@ class BoardModel {
  private:
   void ResetBoard();
   void SetUpQuoteGrid();
+  const catalogue::Puzzle* Current() const;
 
   const std::int16_t& PuzzleNum;
+  const catalogue::LinkedPuzzle* linked_;
   BoardState state_ = DesignState();
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "build_puzzle.h"
@@ -275,6 +276,9 @@ DecodedLink DecodeLink(std::string_view link) {
   decoded.wordloom = std::move(wordloom);
   return decoded;
 }
+
+LinkedPuzzle::LinkedPuzzle(LinkedWordloom wordloom)
+    : wordloom_(std::move(wordloom)), record_(BuildPuzzle(0, wordloom_.Entry())) {}
 
 std::string_view LinkProblemMessage(LinkProblem problem) {
   switch (problem) {

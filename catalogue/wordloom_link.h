@@ -55,6 +55,23 @@ struct DecodedLink {
 
 DecodedLink DecodeLink(std::string_view link);
 
+// A wordloom from a link, ready to play: its record, built from the wordloom's own strings, which
+// it keeps; so it stays where it was made.
+class LinkedPuzzle {
+ public:
+  // `wordloom` is one that DecodeLink gave.
+  explicit LinkedPuzzle(LinkedWordloom wordloom);
+  LinkedPuzzle(const LinkedPuzzle&) = delete;
+  LinkedPuzzle& operator=(const LinkedPuzzle&) = delete;
+
+  const LinkedWordloom& Wordloom() const { return wordloom_; }
+  const Puzzle& Record() const { return record_; }
+
+ private:
+  LinkedWordloom wordloom_;
+  Puzzle record_;
+};
+
 // What the game tells a player whose link gave no wordloom.
 std::string_view LinkProblemMessage(LinkProblem problem);
 

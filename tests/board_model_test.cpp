@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -129,6 +130,51 @@ TEST(BoardModel, SetUpAgainIsTheStartStateAndKeepsHiddenCaptions) {
   model.SetUpPuzzle();
   EXPECT_FALSE(model.State().clues[0].visible);
   EXPECT_EQ(model.State().clues[0].caption, start.clues[0].caption);  // hidden, never shown
+}
+
+// A wordloom from a link plays as its catalogue twin does, under its own caption, whatever
+// puzzle the menu's number names meanwhile.
+TEST(BoardModel, ALinkedWordloomPlaysAsItsTwinUnderItsOwnCaption) {
+  catalogue::LinkedWordloom wordloom =
+      catalogue::FromPuzzle(*catalogue::FindPuzzle(std::int16_t(3)));
+  wordloom.title = "Horses";
+  wordloom.maker = "Ann";
+  const catalogue::LinkedPuzzle linked(wordloom);
+  std::int16_t twinNum = 3;
+  std::int16_t puzzleNum = 7;
+  BoardModel twin(twinNum);
+  BoardModel model(puzzleNum, &linked);
+  const auto same = [&] {
+    board::BoardState expected = twin.State();
+    expected.title = "Velmora's Wordlooms - Horses, by Ann";
+    return model.State() == expected;
+  };
+  twin.SetUpPuzzle();
+  model.SetUpPuzzle();
+  EXPECT_TRUE(same());
+  twin.EditBox(1, 1, "K");
+  model.EditBox(1, 1, "K");
+  twin.Update();
+  model.Update();
+  EXPECT_TRUE(same());
+  puzzleNum = 0;  // the menu's number goes nowhere near a linked board
+  twin.Hint();
+  model.Hint();
+  EXPECT_TRUE(same());
+  twin.GetTheAnswers();
+  model.GetTheAnswers();
+  EXPECT_TRUE(same());
+}
+
+TEST(BoardModel, ALinkedWordloomsCaptionSaysWhatItKnows) {
+  const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+      {"Horses", "Ann", "Velmora's Wordlooms - Horses, by Ann"},
+      {"Horses", "", "Velmora's Wordlooms - Horses"},
+      {"", "Ann", "Velmora's Wordlooms - A wordloom by Ann"},
+      {"", "", "Velmora's Wordlooms - A shared wordloom"},
+  };
+  for (const auto& [title, maker, caption] : cases)
+    EXPECT_EQ(board::LinkedCaption(title, maker), caption);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/instructions_layout.h"
 #include "app/main_menu.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/wordloom_link.h"
 #include "driver/driver.h"
 #include "menu_fixture.h"
 
@@ -153,6 +154,42 @@ TEST_F(MainMenuTest, NextAfterTheLastPuzzleReturnsToTheMenuAtPuzzleOne) {
   std::string caption;
   d.WhileModal([&] { d.Click(kMenu, "CmdPuz25"); }, [&] { caption = d.FormCaption(kBoard); });
   EXPECT_EQ(caption, "Velmora's Wordlooms - Wordloom #25");
+}
+
+// A link opens its wordloom's board over the menu; its Next and Exit lead back to the menu, whose
+// puzzle number it never touches, and a button then opens the numbered puzzle again.
+TEST_F(MainMenuTest, ALinkOpensItsWordloomAndLeadsBackToTheMenu) {
+  catalogue::LinkedWordloom wordloom = catalogue::FromPuzzle(*catalogue::FindPuzzle(2));
+  wordloom.title = "Cooks";
+  const std::string link = catalogue::EncodeLink(wordloom).value();
+  for (const char* leave : {"CmdNext", "CmdExit"}) {
+    SCOPED_TRACE(leave);
+    std::string caption;
+    d.WhileModal([&] { menu.PlayLink(link); },
+                 [&] {
+                   caption = d.FormCaption(kBoard);
+                   EXPECT_TRUE(d.IsModal(kBoard));
+                   EXPECT_FALSE(d.Visible(kBoard, "txtW01L01"));  // puzzle 2's rows
+                   d.Click(kBoard, "CmdAnswer");
+                   EXPECT_EQ(d.ShownText(kBoard, "txtW02L01"), "P");
+                   d.Click(kBoard, leave);
+                 });
+    EXPECT_EQ(caption, "Velmora's Wordlooms - Cooks");
+    EXPECT_FALSE(menu.frmQuote().IsLoaded());
+    EXPECT_TRUE(d.FormVisible(kMenu));
+    EXPECT_EQ(menu.PuzzleNum, 0);
+  }
+  std::string caption;
+  d.WhileModal([&] { d.Click(kMenu, "CmdPuz01"); }, [&] { caption = d.FormCaption(kBoard); });
+  EXPECT_EQ(caption, "Velmora's Wordlooms - Wordloom #1");
+}
+
+TEST_F(MainMenuTest, ALinkThatHoldsNoWordloomIsSaidSoOverTheMenu) {
+  const auto seen = d.AnswerMessageBox([&] { menu.PlayLink("AQ0ZPVANBZAMFBE"); }, Answer::Ok);
+  EXPECT_EQ(seen.title, "Velmora's Wordlooms");
+  EXPECT_EQ(seen.text, "This link does not hold a whole wordloom.");
+  EXPECT_FALSE(menu.frmQuote().IsLoaded());
+  EXPECT_TRUE(d.FormVisible(kMenu));
 }
 
 TEST_F(MainMenuTest, ABoardOpenedAgainStartsEmpty) {

@@ -32,6 +32,7 @@ double wl_measure(const char* font, const char* text);
 double wl_font_extent(const char* font, int descent);
 void wl_pixels(int id, int width, int height, const unsigned char* rgba);
 void wl_ended();
+char* wl_fragment();
 }
 
 namespace toolkit::web::dom {
@@ -159,6 +160,13 @@ void Pixels(ElementId canvas, int width, int height, const unsigned char* rgba) 
 
 void Ended() {
   wl_ended();
+}
+
+std::string AddressFragment() {
+  char* text = wl_fragment();
+  std::string fragment = text;
+  std::free(text);
+  return fragment;
 }
 
 std::string Px(int pixels) {

@@ -95,6 +95,8 @@ double FontAscent(const std::string& cssFont);
 double FontDescent(const std::string& cssFont);
 void Pixels(ElementId canvas, int width, int height, const unsigned char* rgba);
 void Ended();
+// The part of the page's address after '#'; empty for none.
+std::string AddressFragment();
 
 // CSS values.
 std::string Px(int pixels);

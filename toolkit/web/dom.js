@@ -209,6 +209,16 @@ mergeInto(LibraryManager.library, {
     WL.nodes[0].querySelectorAll('[data-pre]').forEach(function(node) { node.remove(); });
   },
 
+  // The part of the page's address after '#': a link to a wordloom carries it there.
+  wl_fragment__deps: ['malloc'],
+  wl_fragment: function() {
+    var fragment = location.hash.slice(1);
+    var size = lengthBytesUTF8(fragment) + 1;
+    var text = _malloc(size);
+    stringToUTF8(fragment, text, size);
+    return text;
+  },
+
   // Waits until an event is queued or `ms` pass, letting the browser paint and take input.
   wl_wait__deps: ['$WL'],
   wl_wait: function(ms) {

@@ -311,4 +311,9 @@ void wl_pixels(int id, int width, int height, const unsigned char*) {
 
 void wl_ended() {}
 
+// The page is written with no address: no link to open.
+char* wl_fragment() {
+  return static_cast<char*>(std::calloc(1, 1));
+}
+
 }  // extern "C"
