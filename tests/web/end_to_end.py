@@ -352,6 +352,44 @@ def play(s, root):
     s.expect("Play again starts the game afresh with the menu shown", lambda: s.shown("FrmMain"))
 
 
+# Puzzle 2 with the title "Cooks" and the maker "Ann", in a link as the game's first version of
+# the format made it: links already shared must keep opening.
+SHARED_LINK = ("ASOUPPANBOZADPPLTG9NA8kwBQgUAJI9QgAAYCBgUGADhVmER0BlSUgVxDGQzyyEwijVCm5vdCB3"
+               "aG9sbHkZ3aXRoaW4l1bmRlcnNpZGUh0cmVtYmxlZGHBpY2sgJiBfX19fX18gKGJlIGZ1c3N5KRUNvb2tz"
+               "DQW5uBYxpt_")
+
+
+def opened(s, url):
+    """A fresh load of the page at `url`: a change of the part after '#' alone would not load it."""
+    s.b.navigate("about:blank")
+    s.b.navigate(url)
+    s.wait(s.started, "the program has started")
+
+
+def shared_links(s, root):
+    """A link to a wordloom opens its board at once, which plays as a shipped one and leads back to
+    the menu; a link that holds none says so over the menu."""
+    opened(s, f"{root}#{SHARED_LINK}")
+    s.expect("a link opens its wordloom's board over the menu", lambda: s.shown("frmQuote"))
+    s.expect("the board's caption is the link's title and maker", lambda: s.caption("frmQuote"),
+             "Velmora's Wordlooms - Cooks, by Ann")
+    s.click("frmQuote", "CmdAnswer")
+    s.expect("Get the Answers fills the link's wordloom", lambda: s.text("frmQuote", "txtW02L01"),
+             "P")
+    s.click("frmQuote", "CmdNext")
+    s.expect("Next from a link's wordloom leads back to the menu",
+             lambda: (s.shown("frmQuote"), s.shown("FrmMain")), (False, True))
+
+    opened(s, f"{root}#{SHARED_LINK[:-6]}")
+    s.expect("a link cut short is answered with a message", s.message_box,
+             lambda text: bool(text) and "This link does not hold a whole wordloom." in text)
+    s.b.click(".wl-message-box [data-answer=ok]")
+    s.expect("once it is answered, the menu is there and no board",
+             lambda: (s.message_box(), s.shown("frmQuote"), s.shown("FrmMain")),
+             (None, False, True))
+    opened(s, root)
+
+
 def tap(s, selector):
     """Chromium only: a finger's tap on the middle of the element, as a touch screen delivers it."""
     x, y = s.b.evaluate(
@@ -504,6 +542,7 @@ def main():
             early_click(session, site)
             click_while_made_ahead(session)
             play(session, site.root)
+            shared_links(session, site.root)
             small_window(session)
             if engine == "chromium":
                 phones(session)
