@@ -352,11 +352,20 @@ def play(s, root):
     s.expect("Play again starts the game afresh with the menu shown", lambda: s.shown("FrmMain"))
 
 
-# Puzzle 2 with the title "Cooks" and the maker "Ann", in a link as the game's first version of
-# the format made it: links already shared must keep opening.
+# Puzzle 2 with the title "Too many cooks, a saying from a kitchen" and the maker "Ann of the Long
+# Table, who cooks for ten" (the longest each may be), in a link as the game's first version of the
+# format made it: links already shared must keep opening.
 SHARED_LINK = ("ASOUPPANBOZADPPLTG9NA8kwBQgUAJI9QgAAYCBgUGADhVmER0BlSUgVxDGQzyyEwijVCm5vdCB3"
-               "aG9sbHkZ3aXRoaW4l1bmRlcnNpZGUh0cmVtYmxlZGHBpY2sgJiBfX19fX18gKGJlIGZ1c3N5KRUNvb2tz"
-               "DQW5uBYxpt_")
+               "aG9sbHkZ3aXRoaW4l1bmRlcnNpZGUh0cmVtYmxlZGHBpY2sgJiBfX19fX18gKGJlIGZ1c3N5KZ1Rvby"
+               "BtYW55IGNvb2tzLCBhIHNheWluZyBmcm9tIGEga2l0Y2hlbqEFubiBvZiB0aGUgTG9uZyBUYWJsZSwg"
+               "d2hvIGNvb2tzIGZvciB0ZW4CzSSuw")
+SHARED_CAPTION = ("Velmora's Wordlooms - Too many cooks, a saying from a kitchen, by Ann of the"
+                  " Long Table, who cooks for ten")
+
+# A window's title bar and client area, as wide as each other in a window of the designed width.
+BAR_AND_CLIENT = """
+var w = document.querySelector(arguments[0]);
+return [w.querySelector('.wl-title').offsetWidth, w.querySelector('.wl-client').offsetWidth];"""
 
 
 def opened(s, url):
@@ -372,7 +381,10 @@ def shared_links(s, root):
     opened(s, f"{root}#{SHARED_LINK}")
     s.expect("a link opens its wordloom's board over the menu", lambda: s.shown("frmQuote"))
     s.expect("the board's caption is the link's title and maker", lambda: s.caption("frmQuote"),
-             "Velmora's Wordlooms - Cooks, by Ann")
+             SHARED_CAPTION)
+    bar, client = s.b.evaluate(BAR_AND_CLIENT, window_selector("frmQuote"))
+    s.check(bar == client, "a caption longer than its title bar leaves the window as wide as"
+            f" designed (title bar {bar} px, client {client} px)")
     s.click("frmQuote", "CmdAnswer")
     s.expect("Get the Answers fills the link's wordloom", lambda: s.text("frmQuote", "txtW02L01"),
              "P")
