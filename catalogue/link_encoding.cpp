@@ -3,6 +3,7 @@
 namespace catalogue {
 namespace {
 
+constexpr std::size_t kChecksumBytes = 4;
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
@@ -64,6 +65,19 @@ std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes) {
     for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
   }
   return ~crc;
+}
+
+std::vector<std::uint8_t> Sealed(std::vector<std::uint8_t> payload) {
+  const std::uint32_t checksum = Crc32(payload);
+  for (int shift = 24; shift >= 0; shift -= 8) payload.push_back(std::uint8_t(checksum >> shift));
+  return payload;
+}
+
+std::optional<std::vector<std::uint8_t>> Unsealed(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() < kChecksumBytes) return std::nullopt;
+  std::vector<std::uint8_t> payload(bytes.begin(), bytes.end() - kChecksumBytes);
+  if (Sealed(payload) != bytes) return std::nullopt;
+  return payload;
 }
 
 std::string ToBase64Url(const std::vector<std::uint8_t>& bytes) {

@@ -37,6 +37,10 @@ class BitReader {
 };
 
 std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes);
+// The payload followed by its CRC-32, most significant byte first.
+std::vector<std::uint8_t> Sealed(std::vector<std::uint8_t> payload);
+// The payload of sealed bytes whose checksum is right; nothing otherwise.
+std::optional<std::vector<std::uint8_t>> Unsealed(const std::vector<std::uint8_t>& bytes);
 
 std::string ToBase64Url(const std::vector<std::uint8_t>& bytes);
 // Nothing for a character outside the alphabet, an impossible length, or unused bits that are

@@ -13,7 +13,6 @@ namespace catalogue {
 namespace {
 
 constexpr int kVersion = 1;
-constexpr std::size_t kChecksumBytes = 4;
 
 // The saying's squares in six bits: a blank, the capitals, then the marks a square can hold.
 constexpr std::string_view kSquareSymbols = " ABCDEFGHIJKLMNOPQRSTUVWXYZ',-.!?;:\"()&/";
@@ -247,10 +246,7 @@ std::optional<std::string> EncodeLink(const LinkedWordloom& wordloom) {
       !PutText(out, wordloom.maker, kMaxMakerBytes))
     return std::nullopt;
 
-  std::vector<std::uint8_t> bytes = out.Bytes();
-  const std::uint32_t checksum = Crc32(bytes);
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(std::uint8_t(checksum >> shift));
-  std::string link = ToBase64Url(bytes);
+  std::string link = ToBase64Url(Sealed(out.Bytes()));
   if (link.size() > kMaxLinkLength) return std::nullopt;
   return link;
 }
@@ -259,18 +255,14 @@ DecodedLink DecodeLink(std::string_view link) {
   DecodedLink decoded;
   if (link.size() > kMaxLinkLength) return decoded;
   const std::optional<std::vector<std::uint8_t>> bytes = FromBase64Url(link);
-  if (!bytes || bytes->size() <= kChecksumBytes) return decoded;
-  std::vector<std::uint8_t> payload(bytes->begin(), bytes->end() - kChecksumBytes);
-  std::uint32_t checksum = 0;
-  for (std::size_t i = payload.size(); i < bytes->size(); ++i)
-    checksum = (checksum << 8) | (*bytes)[i];
-  if (checksum != Crc32(payload)) return decoded;
+  const std::optional<std::vector<std::uint8_t>> payload = bytes ? Unsealed(*bytes) : std::nullopt;
+  if (!payload || payload->empty()) return decoded;
   // Later versions keep the version byte first and the checksum last.
-  if (payload.front() > kVersion) {
+  if (payload->front() > kVersion) {
     decoded.problem = LinkProblem::NewerVersion;
     return decoded;
   }
-  std::optional<LinkedWordloom> wordloom = Parse(payload);
+  std::optional<LinkedWordloom> wordloom = Parse(*payload);
   // Only a wordloom that keeps every rule encodes, and only to the one spelling it came from.
   if (!wordloom || EncodeLink(*wordloom) != link) return decoded;
   decoded.wordloom = std::move(wordloom);

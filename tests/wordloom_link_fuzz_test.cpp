@@ -72,8 +72,8 @@ class LinkFuzz {
   }
 
   std::string ResealedLink() {
-    std::vector<std::uint8_t> bytes = catalogue::FromBase64Url(AnyLink()).value();
-    bytes.resize(bytes.size() - 4);
+    std::vector<std::uint8_t> bytes =
+        catalogue::Unsealed(catalogue::FromBase64Url(AnyLink()).value()).value();
     for (std::size_t changes = 1 + Below(3); changes > 0 && !bytes.empty(); --changes) {
       const std::size_t at = Below(bytes.size());
       switch (Below(4)) {
@@ -91,9 +91,7 @@ class LinkFuzz {
           break;
       }
     }
-    const std::uint32_t checksum = catalogue::Crc32(bytes);
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(std::uint8_t(checksum >> shift));
-    return catalogue::ToBase64Url(bytes);
+    return catalogue::ToBase64Url(catalogue::Sealed(bytes));
   }
 
  private:

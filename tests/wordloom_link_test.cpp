@@ -37,12 +37,10 @@ std::string LinkOf(const LinkedWordloom& wordloom) {
 // by hand would be: only the fields' own checks stand in its way.
 std::string Resealed(const std::string& link,
                      const std::function<void(std::vector<std::uint8_t>&)>& change) {
-  std::vector<std::uint8_t> bytes = catalogue::FromBase64Url(link).value();
-  bytes.resize(bytes.size() - 4);
+  std::vector<std::uint8_t> bytes =
+      catalogue::Unsealed(catalogue::FromBase64Url(link).value()).value();
   change(bytes);
-  const std::uint32_t checksum = catalogue::Crc32(bytes);
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(std::uint8_t(checksum >> shift));
-  return catalogue::ToBase64Url(bytes);
+  return catalogue::ToBase64Url(catalogue::Sealed(bytes));
 }
 
 TEST(WordloomLink, EveryShippedPuzzleComesBackWholeInAShortLink) {
@@ -84,9 +82,9 @@ TEST(WordloomLink, ADamagedOrMadeUpLinkHoldsNoWordloom) {
   // Another clue under this link's checksum: only the checksum tells.
   LinkedWordloom changed = Shipped(3);
   changed.rows[0].clue[0] = 'C';
-  std::vector<std::uint8_t> unsealed = catalogue::FromBase64Url(LinkOf(changed)).value();
-  const std::vector<std::uint8_t> sealed = catalogue::FromBase64Url(link).value();
-  std::copy(sealed.end() - 4, sealed.end(), unsealed.end() - 4);
+  std::vector<std::uint8_t> changedBytes = catalogue::FromBase64Url(LinkOf(changed)).value();
+  const std::vector<std::uint8_t> bytes = catalogue::FromBase64Url(link).value();
+  std::copy(bytes.end() - 4, bytes.end(), changedBytes.end() - 4);
   std::string flipped = link;
   flipped[flipped.size() / 2] = flipped[flipped.size() / 2] == 'A' ? 'B' : 'A';
   const std::vector<Case> cases = {
@@ -96,7 +94,7 @@ TEST(WordloomLink, ADamagedOrMadeUpLinkHoldsNoWordloom) {
       {"cut short by one character", link.substr(0, link.size() - 1), LinkProblem::NotAWordloom},
       {"cut short by half", link.substr(0, link.size() / 2), LinkProblem::NotAWordloom},
       {"one character changed", flipped, LinkProblem::NotAWordloom},
-      {"a clue changed under the old checksum", catalogue::ToBase64Url(unsealed),
+      {"a clue changed under the old checksum", catalogue::ToBase64Url(changedBytes),
        LinkProblem::NotAWordloom},
       {"oversized", std::string(catalogue::kMaxLinkLength + 1, 'A'), LinkProblem::NotAWordloom},
       {"one more byte, sealed again", Resealed(link, [](auto& bytes) { bytes.push_back(0); }),
