@@ -531,7 +531,7 @@ def kept_offline(s):
 
 
 def offline(s, site):
-    """Once loaded, the page starts again and plays with its server gone."""
+    """Once loaded, the page starts again and plays with its server gone, a link's wordloom too."""
     b = s.b
     # Reloaded once the service worker is active, the page is answered by it.
     kept_offline(s)
@@ -541,6 +541,9 @@ def offline(s, site):
     s.expect("the page came from the files kept offline",
              lambda: b.evaluate("return navigator.serviceWorker.controller !== null"))
     solve_violin(s)
+    opened(s, f"{site.root}#{SHARED_LINK}")
+    s.expect("a link opens its wordloom with the server gone", lambda: s.shown("frmQuote"))
+    s.check(s.caption("frmQuote") == SHARED_CAPTION, "the link's wordloom is the one shown")
 
 
 def main():
