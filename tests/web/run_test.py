@@ -96,6 +96,24 @@ def commit_asked(browser, keyboard):
     return bool(commits)
 
 
+# What the page shows of a program that has not finished: how far its loading came.
+PAGE_STATE = """
+var loaded = performance.getEntriesByType('resource').map(function(r) {
+  return r.name.split('/').pop() + (r.responseEnd ? '' : ' (still loading)');
+});
+return 'page ' + document.readyState + '; program ' +
+    (typeof Module === 'undefined' ? 'undefined' : Module.calledRun ? 'running' : 'not started') +
+    '; files fetched: ' + (loaded.join(', ') || 'none') + '; lines printed: ' +
+    window.wlTestLog.length;"""
+
+
+def page_state(browser):
+    try:
+        return browser.evaluate(PAGE_STATE, timeout=10)
+    except ScriptTimeout:
+        return "the page did not answer"
+
+
 def run_program(browser, root, program):
     """Runs one program on a fresh page; returns its status (0 passed)."""
     name, *settings = program.split(",")
@@ -105,13 +123,18 @@ def run_program(browser, root, program):
     browser.navigate(f"{root}test.html?{query}")
     keyboard = Keyboard(browser, say)
     printed = 0
-    deadline = time.monotonic() + TIME_LIMIT
+    started = time.monotonic()
+    deadline = started + TIME_LIMIT
+    answered = busy = 0  # looks at the page that it answered, and that found it busy
+    last_answer = started
     try:
         while True:
             try:
                 log, status = browser.evaluate(
                     "window.wlHarnessLooked = Date.now();"
                     "return [window.wlTestLog.slice(arguments[0]), window.wlTestStatus];", printed)
+                answered += 1
+                last_answer = time.monotonic()
                 typed = status is None and (
                     keyboard.type_asked() or click_asked(browser, keyboard)
                     or commit_asked(browser, keyboard))
@@ -119,6 +142,7 @@ def run_program(browser, root, program):
                 # The page runs a long stretch of the test without yielding: busy, not stalled.
                 # Only the program's limit decides that it will not finish.
                 log, status, typed = [], None, False
+                busy += 1
             for line in log:
                 print(line, flush=True)
             printed += len(log)
@@ -127,7 +151,9 @@ def run_program(browser, root, program):
             if typed:
                 continue
             if time.monotonic() > deadline:
-                print(f"{name} did not finish within {TIME_LIMIT} s", flush=True)
+                print(f"{name} did not finish within {TIME_LIMIT} s. Meanwhile the page answered "
+                      f"{answered} looks, the last {last_answer - started:.0f} s in, and was busy "
+                      f"at {busy}; now: {page_state(browser)}", flush=True)
                 return 1
             time.sleep(0.1)
     finally:
