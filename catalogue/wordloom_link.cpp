@@ -14,8 +14,9 @@ namespace {
 
 constexpr int kVersion = 1;
 
-// The saying's squares in six bits: a blank, the capitals, then the marks a square can hold.
-constexpr std::string_view kSquareSymbols = " ABCDEFGHIJKLMNOPQRSTUVWXYZ',-.!?;:\"()&/";
+// The saying's squares in six bits: a blank, the capitals, then the marks a square can hold (not
+// '&', which a label's caption would take for an access key's mark).
+constexpr std::string_view kSquareSymbols = " ABCDEFGHIJKLMNOPQRSTUVWXYZ',-.!?;:\"()/";
 constexpr int kSymbolBits = 6;
 constexpr int kPlaceBits = 5;   // a line's first square, and how many squares it uses
 constexpr int kColumnBits = 4;  // answer lengths and the second answer's column

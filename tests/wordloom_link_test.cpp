@@ -131,6 +131,7 @@ TEST(WordloomLink, OnlyAWordloomThatKeepsEveryRuleMakesALink) {
       {"a title that is not UTF-8", [](auto& w) { w.title = "caf\xE9"; }},
       {"a maker's name too long", [](auto& w) { w.maker = std::string(41, 'm'); }},
       {"a mark no square shows", [](auto& w) { w.lines[0][0] = '#'; }},
+      {"an ampersand in a square", [](auto& w) { w.lines[0][0] = '&'; }},
       {"answers spelled another way", [](auto& w) { w.rows[5].answers = "ONION |WE"; }},
   };
   for (const Case& c : cases) {
