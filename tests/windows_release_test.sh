@@ -63,7 +63,9 @@ quiet=$(value QuietUninstallString)
 menu=$(timeout 30 xdotool search --sync --onlyvisible --name "^Velmora's Wordlooms\$" | head -1) ||
   fail "no main menu within 30 s of starting the shortcut"
 xdotool windowactivate --sync "$menu" 2>/dev/null || xdotool windowfocus --sync "$menu"
-xdotool key --window "$menu" alt+x
+# The press can end the game before the keys come up, and their release then finds its window
+# gone (BadWindow): that is Exit at work. Whether it was is told by the game's processes ending.
+xdotool key --window "$menu" alt+x 2>/dev/null || true
 wait_for_wine "the game's Exit"
 ! xdotool search --onlyvisible --name "^Velmora's Wordlooms\$" >/dev/null ||
   fail "the menu is still up after Exit"
