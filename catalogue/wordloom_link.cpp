@@ -8,6 +8,8 @@
 #include "build_puzzle.h"
 #include "invariants.h"
 #include "link_encoding.h"
+#include "toolkit/captions.h"
+#include "toolkit/text_encoding.h"
 
 namespace catalogue {
 namespace {
@@ -23,48 +25,31 @@ constexpr int kColumnBits = 4;  // answer lengths and the second answer's column
 constexpr int kNumberBits = 6;
 constexpr int kTextLengthBits = 6;
 
-// Valid UTF-8 without control characters.
+// Valid UTF-8, as the toolkit reads it, without control characters.
 bool PlainText(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
-    const auto lead = std::uint8_t(text[at]);
-    const int length = lead < 0x80         ? 1
-                       : (lead >> 5) == 6  ? 2
-                       : (lead >> 4) == 14 ? 3
-                       : (lead >> 3) == 30 ? 4
-                                           : 0;
-    if (length == 0 || at + length > text.size()) return false;
-    std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (int i = 1; i < length; ++i) {
-      const auto next = std::uint8_t(text[at + i]);
-      if ((next >> 6) != 2) return false;
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-      return false;
-    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return false;
-    at += length;
+    const toolkit::Decoded decoded = toolkit::DecodeUtf8(text, at);
+    std::string again;
+    toolkit::AppendUtf8(again, decoded.code);
+    // A broken sequence reads as U+FFFD, which is not what it was written as.
+    if (again != text.substr(at, decoded.length)) return false;
+    if (decoded.code < 0x20 || (decoded.code >= 0x7F && decoded.code <= 0x9F)) return false;
+    at += decoded.length;
   }
   return true;
-}
-
-// A caption's text as the player reads it; nothing when a lone '&' would mark an access key.
-std::optional<std::string> Unescaped(std::string_view caption) {
-  std::string text;
-  for (std::size_t at = 0; at < caption.size(); ++at) {
-    if (caption[at] == '&') {
-      if (at + 1 == caption.size() || caption[at + 1] != '&') return std::nullopt;
-      ++at;
-    }
-    text += caption[at];
-  }
-  return text;
 }
 
 std::string Escaped(std::string_view text) {
   std::string caption;
   for (char c : text) caption += c == '&' ? std::string("&&") : std::string(1, c);
   return caption;
+}
+
+// A caption's text as the player reads it; nothing when a lone '&' would mark an access key.
+std::optional<std::string> Unescaped(std::string_view caption) {
+  std::string text = toolkit::ShownCaption(caption);
+  if (Escaped(text) != caption) return std::nullopt;
+  return text;
 }
 
 bool PutText(BitWriter& out, std::string_view text, std::size_t limit) {
