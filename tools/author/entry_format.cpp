@@ -13,6 +13,27 @@ std::string Quoted(std::string_view text) {
   return quoted + "\"";
 }
 
+// The entry as the catalogue writes it, below a comment line.
+std::string Entry(std::string_view comment, const catalogue::LinkedWordloom& wordloom) {
+  std::string out = "    // " + std::string(comment) + "\n    EntryText{{";
+  for (int line = 0; line < kGridLines; ++line)
+    out += (line ? ", " : "") + Quoted(wordloom.lines[line]);
+  out += "},\n              {{";
+  for (int row = 0; row < catalogue::kRowCount; ++row) {
+    if (row > 0) out += ",\n                ";
+    const catalogue::LinkedRow& entry = wordloom.rows[row];
+    if (entry.answers.empty()) {
+      out += "{}";
+      continue;
+    }
+    std::string numberList;
+    for (int number : entry.numbers)
+      if (number != 0) numberList += (numberList.empty() ? "" : ", ") + std::to_string(number);
+    out += "{" + Quoted(entry.clue) + ", " + Quoted(entry.answers) + ", {" + numberList + "}}";
+  }
+  return out + "}}},\n";
+}
+
 }  // namespace
 
 std::string RowAnswers(const Shape& shape, const std::vector<std::string>& answers, int row) {
@@ -32,49 +53,25 @@ std::string RowAnswers(const Shape& shape, const std::vector<std::string>& answe
 
 std::string FormatEntry(int puzzleNumber, const GridLines& lines, const Shape& shape,
                         const std::vector<std::string>& answers, const BoxNumbers& numbers) {
-  std::string out = "    // " + std::to_string(puzzleNumber) + "\n    EntryText{{";
-  for (int line = 0; line < kGridLines; ++line) out += (line ? ", \"" : "\"") + lines[line] + "\"";
-  out += "},\n              {{";
+  catalogue::LinkedWordloom wordloom;
+  for (int line = 0; line < kGridLines; ++line) wordloom.lines[line] = lines[line];
   for (int row = 1; row <= kRows; ++row) {
-    if (row > 1) out += ",\n                ";
-    std::string clue;
-    std::string numberList;
+    catalogue::LinkedRow& entry = wordloom.rows[row - 1];
+    std::size_t box = 0;
     for (std::size_t slot = 0; slot < shape.size(); ++slot) {
       if (shape[slot].row != row) continue;
-      clue += (clue.empty() ? "<clue: " : " | ") + answers[slot];
-      for (int number : numbers[slot])
-        numberList += (numberList.empty() ? "" : ", ") + std::to_string(number);
+      entry.clue += (entry.clue.empty() ? "<clue: " : " | ") + answers[slot];
+      for (int number : numbers[slot]) entry.numbers[box++] = number;
     }
-    if (clue.empty()) {
-      out += "{}";
-      continue;
-    }
-    out += "{\"" + clue + ">\", \"" + RowAnswers(shape, answers, row) + "\", {" + numberList + "}}";
+    if (entry.clue.empty()) continue;
+    entry.clue += ">";
+    entry.answers = RowAnswers(shape, answers, row);
   }
-  out += "}}},\n";
-  return out;
+  return Entry(std::to_string(puzzleNumber), wordloom);
 }
 
 std::string FormatEntry(const catalogue::LinkedWordloom& wordloom) {
-  std::string out =
-      "    // " + Quoted(wordloom.title) + " by " + Quoted(wordloom.maker) + "\n    EntryText{{";
-  for (int line = 0; line < kGridLines; ++line)
-    out += (line ? ", " : "") + Quoted(wordloom.lines[line]);
-  out += "},\n              {{";
-  for (int row = 0; row < catalogue::kRowCount; ++row) {
-    if (row > 0) out += ",\n                ";
-    const catalogue::LinkedRow& linked = wordloom.rows[row];
-    if (linked.answers.empty()) {
-      out += "{}";
-      continue;
-    }
-    std::string numberList;
-    for (int number : linked.numbers)
-      if (number != 0) numberList += (numberList.empty() ? "" : ", ") + std::to_string(number);
-    out += "{" + Quoted(linked.clue) + ", " + Quoted(linked.answers) + ", {" + numberList + "}}";
-  }
-  out += "}}},\n";
-  return out;
+  return Entry(Quoted(wordloom.title) + " by " + Quoted(wordloom.maker), wordloom);
 }
 
 }  // namespace wordloom_author
